@@ -1,0 +1,203 @@
+// The message dialog, the conversions that use it, and the system texts.
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTime>
+#include <QtGui/QFontInfo>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMessageBox>
+
+#include "numerva/numerva.h"
+#include "support/modal_answer.h"
+
+namespace {
+
+using namespace numerva;
+using testsupport::answerNextModal;
+using testsupport::buttonWithCaption;
+
+struct DialogSeen {
+  QString title;
+  QString text;
+  QStringList captions;
+  QString defaultCaption;
+  QString focusCaption;
+  QString font;
+  int pointSize = 0;
+  bool handCursor = true;
+};
+
+// Shows the dialog, records what it looked like and presses `press`.
+int showAndPress(const QString& press, DialogSeen& seen, TMsgDlgButtons buttons, int defButton,
+                 bool czech) {
+  DodejDoMessage(czech);
+  answerNextModal([&](QWidget* dialog) {
+    seen.title = dialog->windowTitle();
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) seen.text = box->text();
+    seen.font = dialog->font().family();
+    seen.pointSize = dialog->font().pointSize();
+    for (auto* button : dialog->findChildren<QPushButton*>()) {
+      seen.captions << button->text();
+      if (button->isDefault()) seen.defaultCaption = button->text();
+      if (dialog->focusWidget() == button) seen.focusCaption = button->text();
+      seen.handCursor = seen.handCursor && button->cursor().shape() == Qt::PointingHandCursor;
+    }
+    if (auto* button = buttonWithCaption(dialog, press)) button->click();
+  });
+  const int result = DefMessageDlg("T i t l e", "Body", mtConfirmation, buttons, defButton, 0);
+  DodejDoMessage(false);
+  return result;
+}
+
+TEST(MessageDialog, CzechCaptionsAndDefaultButton) {
+  DialogSeen seen;
+  EXPECT_EQ(showAndPress("&Ano", seen, mbYesNo, mrYes, true), mrYes);
+  EXPECT_EQ(seen.title, "T i t l e");
+  EXPECT_EQ(seen.text, "Body");
+  EXPECT_TRUE(seen.captions.contains("&Ano"));
+  EXPECT_TRUE(seen.captions.contains("&Ne"));
+  EXPECT_EQ(seen.defaultCaption, "&Ano");
+  EXPECT_EQ(seen.focusCaption, "&Ano");
+  EXPECT_EQ(seen.font, "Arial");
+  EXPECT_EQ(seen.pointSize, 8);
+  EXPECT_TRUE(seen.handCursor);
+
+  DialogSeen second;
+  EXPECT_EQ(showAndPress("&Ne", second, mbYesNo, mrYes, true), mrNo);
+}
+
+TEST(MessageDialog, EnglishCaptions) {
+  DialogSeen seen;
+  EXPECT_EQ(showAndPress("&No", seen, mbYesNo, mrNo, false), mrNo);
+  EXPECT_TRUE(seen.captions.contains("&Yes"));
+  EXPECT_TRUE(seen.captions.contains("&No"));
+  EXPECT_EQ(seen.defaultCaption, "&No");
+}
+
+TEST(MessageDialog, CzechLeavesOtherCaptions) {
+  DialogSeen seen;
+  EXPECT_EQ(showAndPress("OK", seen, mbOK | mbCancel, mrOk, true), mrOk);
+  EXPECT_TRUE(seen.captions.contains("OK"));
+  EXPECT_TRUE(seen.captions.contains("&Storno"));
+}
+
+TEST(MessageDialog, UnknownDefaultLeavesNoDefaultButton) {
+  DialogSeen seen;
+  EXPECT_EQ(showAndPress("&Yes", seen, mbYesNo, mrOk, false), mrYes);
+  EXPECT_EQ(seen.defaultCaption, "");
+}
+
+struct ConversionCase {
+  const char* text;
+  bool ok;
+  double value;
+};
+
+void PrintTo(const ConversionCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class DoubleConversion : public ::testing::TestWithParam<ConversionCase> {};
+
+TEST_P(DoubleConversion, AcceptsOnlyWholeNumbers) {
+  const ConversionCase& c = GetParam();
+  bool dialogSeen = false;
+  QString dialogTitle, dialogText;
+  answerNextModal(
+      [&](QWidget* dialog) {
+        dialogTitle = dialog->windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) dialogText = box->text();
+        testsupport::press(dialog, "OK");
+      },
+      &dialogSeen, c.ok ? 200 : 5000);
+  double value = -1;
+  EXPECT_EQ(prevod_doub(c.text, value, "Not a number"), c.ok);
+  QCoreApplication::processEvents();
+  if (c.ok) {
+    EXPECT_DOUBLE_EQ(value, c.value);
+  } else {
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_EQ(dialogTitle, "E r r o r");
+    EXPECT_EQ(dialogText, "Not a number");
+  }
+  long double extended = -1;
+  if (c.ok) {
+    EXPECT_TRUE(prevod_extended(c.text, extended, "x"));
+    EXPECT_NEAR(static_cast<double>(extended), c.value, std::abs(c.value) * 1e-15);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, DoubleConversion,
+                         ::testing::Values(ConversionCase{"1.5", true, 1.5},
+                                           ConversionCase{"  -2.5e3", true, -2500},
+                                           ConversionCase{"+.5", true, 0.5},
+                                           ConversionCase{"7.", true, 7},
+                                           ConversionCase{"1,5", false, 0},
+                                           ConversionCase{"1.5 ", false, 0},
+                                           ConversionCase{"abc", false, 0},
+                                           ConversionCase{"", false, 0},
+                                           ConversionCase{"1e", false, 0},
+                                           ConversionCase{"1e999", false, 0}));
+
+TEST(IntegerConversion, DecimalAndHexadecimal) {
+  int value = 0;
+  EXPECT_TRUE(prevod_long(" -42", value, "x"));
+  EXPECT_EQ(value, -42);
+  EXPECT_TRUE(prevod_long("$1F", value, "x"));
+  EXPECT_EQ(value, 31);
+  EXPECT_TRUE(prevod_long("0x10", value, "x"));
+  EXPECT_EQ(value, 16);
+  bool seen = false;
+  answerNextModal([](QWidget* dialog) { testsupport::press(dialog, "OK"); }, &seen);
+  EXPECT_FALSE(prevod_long("2147483648", value, "too large"));
+  EXPECT_TRUE(seen);
+}
+
+TEST(SystemTexts, VersionOfOurOwnFiles) {
+  const QString version = QStringLiteral(VARNIX_TEST_VERSION);
+  EXPECT_EQ(Verze(QStringLiteral(NUMERVA_LIBRARY_FILE)), version);
+  EXPECT_EQ(Verze(QStringLiteral(VARNIX_PROGRAM_FILE)), version);
+}
+
+TEST(SystemTexts, VersionOfFilesWithoutStamp) {
+  QTemporaryDir dir;
+  const QString plain = dir.filePath("plain.txt");
+  QFile file(plain);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("not a program");
+  file.close();
+  EXPECT_EQ(Verze(plain), "");
+  EXPECT_EQ(Verze(dir.filePath("missing.exe")), "");
+  EXPECT_EQ(Verze(QCoreApplication::applicationFilePath()), "");  // the test itself has no stamp
+}
+
+TEST(SystemTexts, OperatingSystemOutsideWindows) {
+#if !defined(Q_OS_WIN)
+  EXPECT_EQ(OperSystem(), "????");
+#endif
+}
+
+TEST(SystemTexts, DurationTexts) {
+  auto timeOfDay = [](int h, int m, int s) {
+    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    format.remove(u't');
+    return QTime(h, m, s).toString(format.trimmed());
+  };
+  EXPECT_EQ(DobaTime(3723000), timeOfDay(1, 2, 3));
+  EXPECT_EQ(DobaTime(86399999), timeOfDay(23, 59, 59));
+  const QString sep = QLocale::system().timeFormat(QLocale::LongFormat).contains(u'.') ? "." : ":";
+  EXPECT_EQ(DobaTime(90000000), "25" + sep + "00" + sep + "00");
+  EXPECT_EQ(DobaTime(65536LL * 3600000 + 61000), "65536" + sep + "01" + sep + "01");
+  EXPECT_EQ(DobaTime(-90000000), "-25" + sep + "00" + sep + "00");
+}
+
+TEST(LabelCentring, SetsLeftEdgeWidthAndCentring) {
+  QLabel label("Caption");
+  label.setGeometry(3, 40, 50, 20);
+  Centr(&label, 100, 300);
+  EXPECT_EQ(label.geometry(), QRect(100, 40, 300, 20));
+  EXPECT_TRUE(label.alignment() & Qt::AlignHCenter);
+}
+
+}  // namespace
