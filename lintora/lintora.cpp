@@ -30,6 +30,7 @@ struct Sample {
   }
   std::size_t size() const { return x.size(); }
   Ext weight(std::size_t i) const { return a.empty() ? Ext(1) : Ext(std::max(a[i], 0)); }
+  std::int64_t count(std::size_t i) const { return a.empty() ? 1 : std::max(a[i], 0); }
   bool used(std::size_t i) const { return a.empty() || a[i] > 0; }
 };
 
@@ -62,29 +63,74 @@ double pearson(const Sample& s, std::span<const double> u, std::span<const doubl
   return static_cast<double>(std::clamp<Ext>(r, -1, 1));
 }
 
+struct Keyed {
+  double value;
+  std::uint32_t index;
+};
+
+bool byValue(const Keyed& l, const Keyed& r) { return l.value < r.value; }
+
+// Bucket sort by value: one bucket per entry over the range of the values, then
+// each bucket sorted on its own. Smooth data take linear time; clustered values
+// (ties included) fall back to comparison sorting inside their bucket.
+void sortByValue(std::vector<Keyed>& items, std::vector<Keyed>& scratch) {
+  const std::size_t n = items.size();
+  double lo = items.front().value, hi = lo;
+  for (const Keyed& k : items) {
+    lo = std::min(lo, k.value);
+    hi = std::max(hi, k.value);
+  }
+  const double scale = static_cast<double>(n - 1) / (hi - lo);
+  if (!std::isfinite(scale) || scale <= 0) {
+    std::sort(items.begin(), items.end(), byValue);
+    return;
+  }
+  auto bucketOf = [&](double v) {
+    return std::min(static_cast<std::size_t>((v - lo) * scale), n - 1);
+  };
+  std::vector<std::uint32_t> start(n + 1, 0);
+  for (const Keyed& k : items) ++start[bucketOf(k.value) + 1];
+  for (std::size_t b = 0; b < n; ++b) start[b + 1] += start[b];
+  scratch.resize(n);
+  std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+  for (const Keyed& k : items) scratch[next[bucketOf(k.value)]++] = k;
+  items.swap(scratch);
+  for (std::size_t b = 0; b < n; ++b) {
+    const auto first = items.begin() + start[b], last = items.begin() + start[b + 1];
+    if (last - first < 2) continue;
+    if (last - first <= 16) {
+      for (auto i = first + 1; i != last; ++i)
+        for (auto j = i; j != first && byValue(*j, *(j - 1)); --j) std::iter_swap(j, j - 1);
+    } else {
+      std::sort(first, last, byValue);
+    }
+  }
+}
+
 // Average ranks of `values` in the expanded sample: a group of tied values
 // with total weight g, preceded by weight c, takes the ranks c+1 .. c+g and
 // every member gets c + (g + 1) / 2. Returns false when a value in use is NaN.
 bool averageRanks(const Sample& s, std::span<const double> values, std::vector<double>& ranks,
-                  std::vector<std::uint32_t>& order) {
-  order.clear();
+                  std::vector<Keyed>& items, std::vector<Keyed>& scratch) {
+  items.clear();
+  bool sorted = true;
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (!s.used(i)) continue;
     if (std::isnan(values[i])) return false;
-    order.push_back(static_cast<std::uint32_t>(i));
+    if (!items.empty() && values[i] < items.back().value) sorted = false;
+    items.push_back({values[i], static_cast<std::uint32_t>(i)});
   }
-  auto less = [&](std::uint32_t l, std::uint32_t r) { return values[l] < values[r]; };
-  if (!std::is_sorted(order.begin(), order.end(), less))
-    std::sort(order.begin(), order.end(), less);
+  if (!sorted) sortByValue(items, scratch);
   ranks.assign(s.size(), 0.0);
-  Ext before = 0;
-  for (std::size_t g = 0; g < order.size();) {
+  // Whole-number weights: the sums are exact, and so is every rank as a double.
+  std::int64_t before = 0;
+  for (std::size_t g = 0; g < items.size();) {
     std::size_t end = g;
-    Ext weight = 0;
-    while (end < order.size() && values[order[end]] == values[order[g]])
-      weight += s.weight(order[end++]);
-    const double rank = static_cast<double>(before + (weight + 1) / 2);
-    for (std::size_t k = g; k < end; ++k) ranks[order[k]] = rank;
+    std::int64_t weight = 0;
+    while (end < items.size() && items[end].value == items[g].value)
+      weight += s.count(items[end++].index);
+    const double rank = static_cast<double>(before) + static_cast<double>(weight + 1) * 0.5;
+    for (std::size_t k = g; k < end; ++k) ranks[items[k].index] = rank;
     before += weight;
     g = end;
   }
@@ -92,10 +138,11 @@ bool averageRanks(const Sample& s, std::span<const double> values, std::vector<d
 }
 
 double spearman(const Sample& s) {
-  std::vector<std::uint32_t> order;
-  order.reserve(s.size());
+  std::vector<Keyed> items, scratch;
+  items.reserve(s.size());
   std::vector<double> rx, ry;
-  if (!averageRanks(s, s.x, rx, order) || !averageRanks(s, s.y, ry, order)) return kNaN;
+  if (!averageRanks(s, s.x, rx, items, scratch) || !averageRanks(s, s.y, ry, items, scratch))
+    return kNaN;
   return pearson(s, rx, ry);
 }
 
