@@ -1,0 +1,212 @@
+#include "correlation/correlation.h"
+
+#include <cmath>
+
+#include "data/histogram.h"
+#include "lintora/lintora.h"
+#include "numerva/numerva.h"
+#include "texts/message_catalogue.h"
+
+namespace varnix {
+namespace {
+
+constexpr int kLimitOverflow = 56;
+
+// The sample buffers handed to the library: whole buffers of 10001 entries,
+// the count saying how many lead.
+struct Samples {
+  double PoleX[kMaxVzorku + 1];
+  double PoleY[kMaxVzorku + 1];
+  int A[kMaxVzorku + 1];
+
+  void Nuluj() {
+    std::fill(std::begin(PoleX), std::end(PoleX), 0.0);
+    std::fill(std::begin(PoleY), std::end(PoleY), 0.0);
+    std::fill(std::begin(A), std::end(A), 0);
+  }
+};
+
+Samples& samples() {
+  static thread_local Samples buffers;
+  return buffers;
+}
+
+// Vypocti: k is the index of the last entry; poc > 0 selects the weighted form.
+CoefficientRow Vypocti(const Samples& s, int k, long long poc) {
+  CoefficientRow row;
+  row.computed = true;
+  row.entries = k + 1;
+  if (row.entries > kMaxVzorku) {
+    row.overflow = true;
+    return row;
+  }
+  const std::span<const double> x(s.PoleX), y(s.PoleY);
+  if (poc > 0) {
+    row.weighted = true;
+    row.pearson = lintora::Pearson2a(row.entries, x, y, s.A);
+    row.spearman = lintora::Spearman2a(row.entries, x, y, s.A);
+  } else {
+    row.pearson = lintora::Pearson2(row.entries, x, y);
+    row.spearman = lintora::Spearman2(row.entries, x, y);
+  }
+  return row;
+}
+
+}  // namespace
+
+QString CoefficientRow::pearsonText() const {
+  if (!computed) return {};
+  return overflow ? TextCis(kLimitOverflow) : numerva::StrNaCarku1(pearson);
+}
+
+QString CoefficientRow::spearmanText() const {
+  if (!computed) return {};
+  return overflow ? TextCis(kLimitOverflow) : numerva::StrNaCarku1(spearman);
+}
+
+CorrelationRows VypKorelace(const DataModel& model) {
+  CorrelationRows result;
+  Samples& s = samples();
+  const int N = model.TridaN;
+
+  // 1. Raw pairs.
+  for (int i = 1; i <= model.PocetPrvku; ++i) {
+    s.PoleX[i - 1] = model.PrvData[i][1];
+    s.PoleY[i - 1] = model.PrvData[i][2];
+  }
+  result.row[1] = Vypocti(s, model.PocetPrvku - 1, 0);
+
+  // 2. Dependent histogram, each occupied cell repeated by its count.
+  int k = -1;
+  for (int r = 1; r <= model.DvojHistRadku; ++r) {
+    const double* d = model.DvojHist[r];
+    if (!(d[3] > 0)) continue;
+    const int m = roundCount(d[3]);
+    for (int c = 0; c < m && k < kMaxVzorku; ++c) {
+      ++k;
+      s.PoleX[k] = d[1];
+      s.PoleY[k] = d[2];
+    }
+  }
+  result.row[2] = Vypocti(s, k, 0);
+
+  // 3. Independent histogram: weight n_i * m_j for the class pair (i, j).
+  s.Nuluj();
+  auto weight = [&](int i, int j) {
+    return static_cast<long long>(std::nearbyint(model.JednHist[1][i][2] * model.JednHist[2][j][2]));
+  };
+  long long poc = 0;
+  for (int i = 1; i <= N; ++i)
+    for (int j = 1; j <= N; ++j) poc += weight(i, j);
+
+  k = -1;
+  if (poc <= kMaxVzorku) {
+    for (int i = 1; i <= N; ++i)
+      for (int j = 1; j <= N; ++j)
+        for (long long c = weight(i, j); c > 0; --c) {
+          ++k;
+          s.PoleX[k] = model.JednHist[1][i][1];
+          s.PoleY[k] = model.JednHist[2][j][1];
+        }
+    result.row[3] = Vypocti(s, k, 0);
+    return result;
+  }
+  for (int i = 1; i <= N; ++i) {
+    for (int j = 1; j <= N; ++j) {
+      k = (j - 1) * N + i - 1;
+      if (k > kMaxVzorku) {
+        result.row[3] = Vypocti(s, k, poc);
+        return result;
+      }
+      const long long w = weight(i, j);
+      s.A[k] = static_cast<int>(w);
+      if (w > 0) {
+        s.PoleX[k] = model.JednHist[1][i][1];
+        s.PoleY[k] = model.JednHist[2][j][1];
+      }
+    }
+  }
+  result.row[3] = Vypocti(s, k, poc);
+  return result;
+}
+
+CoefficientRow dependentHistogramCoefficients(const DataModel& model) {
+  Samples& s = samples();
+  const int N = model.TridaN;
+  // Average ranks of the classes of each quantity in the expanded sample;
+  // classes whose midpoints are equal share their ranks.
+  double rank[3][kMaxTridaN + 1] = {};
+  for (int h = 1; h <= 2; ++h) {
+    long long before = 0;
+    for (int first = 1; first <= N;) {
+      int last = first;
+      long long count = roundCount(model.JednHist[h][first][2]);
+      while (last < N && model.JednHist[h][last + 1][1] == model.JednHist[h][first][1])
+        count += roundCount(model.JednHist[h][++last][2]);
+      const double r = static_cast<double>(before) + static_cast<double>(count + 1) * 0.5;
+      for (int c = first; c <= last; ++c) rank[h][c] = r;
+      before += count;
+      first = last + 1;
+    }
+  }
+  static thread_local double rankX[kMaxVzorku + 1], rankY[kMaxVzorku + 1];
+  int k = -1;
+  const int cells = N * N;
+  for (int p = 1; p <= cells && k + 1 < kMaxVzorku; ++p) {
+    const double* g = model.GlobHist[p];
+    if (!(g[3] > 0)) continue;
+    ++k;
+    s.PoleX[k] = g[1];
+    s.PoleY[k] = g[2];
+    s.A[k] = roundCount(g[3]);
+    rankX[k] = rank[1][(p - 1) / N + 1];
+    rankY[k] = rank[2][(p - 1) % N + 1];
+  }
+  CoefficientRow row;
+  row.computed = true;
+  row.weighted = true;
+  row.entries = k + 1;
+  const std::span<const int> a(s.A, static_cast<std::size_t>(k + 1));
+  row.pearson = lintora::Pearson2a(k + 1, s.PoleX, s.PoleY, a);
+  row.spearman = lintora::Pearson2a(k + 1, rankX, rankY, a);
+  return row;
+}
+
+double dependentIndex(int N, int K1) {
+  const long long cells = static_cast<long long>(N) * N;
+  if (cells == 0) return std::numeric_limits<double>::quiet_NaN();
+  return static_cast<double>(cells - K1) / static_cast<double>(cells);
+}
+
+double independentIndex(int N, int Nul1, int Nul2, int K2) {
+  const long long M = static_cast<long long>(N - Nul1) * (N - Nul2);
+  if (M == 0) return std::numeric_limits<double>::quiet_NaN();
+  return static_cast<double>(M - K2) / static_cast<double>(M);
+}
+
+QString indexText(double index) {
+  return std::isnan(index) ? QString() : numerva::StrNaCarku1(index);
+}
+
+CorrelationTable KoreKoef(DataModel& model, bool onlyNonZero1D, bool onlyNonZero2D) {
+  CorrelationTable table;
+  table.rows = VypKorelace(model);
+  VykresH2D(model, false, onlyNonZero2D);
+  table.finalView = VykresH2D(model, true, true);
+  const int N = model.TridaN;
+  table.dependentIndex = dependentIndex(N, model.NuKoIn[N][1]);
+  model.Nul1 = N - static_cast<int>(NaplnStringH1D(model, 1, onlyNonZero1D).classes.size());
+  model.Nul2 = N - static_cast<int>(NaplnStringH1D(model, 2, onlyNonZero1D).classes.size());
+  table.independentIndex = independentIndex(N, model.Nul1, model.Nul2, model.NuKoIn[N][2]);
+  table.dependentIndexText = indexText(table.dependentIndex);
+  table.independentIndexText = indexText(table.independentIndex);
+  return table;
+}
+
+double plottedValue(const QString& text) {
+  bool ok = false;
+  const double value = text.trimmed().toDouble(&ok);
+  return ok ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+}  // namespace varnix

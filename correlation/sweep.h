@@ -1,0 +1,62 @@
+// Sweeps over the interval count N = 4 .. 150: the coefficients of the
+// dependent two-dimensional histogram, and the numerical correlation indices.
+#pragma once
+
+#include <QtCore/QString>
+
+#include <functional>
+#include <vector>
+
+#include "data/data_model.h"
+
+namespace varnix {
+
+inline constexpr int kSweepFirstN = kMinTridaN;
+inline constexpr int kSweepLastN = kMaxTridaN;
+
+struct CoefficientSweepRow {
+  int N = 0;
+  double pearson = 0;   // full precision
+  double spearman = 0;
+  QString nText;        // the N column of the graph table
+  QString pearsonText;  // StrNaCarku1
+  QString spearmanText;
+  double pearsonPlotted = 0;  // read back from the text, as the graph draws it
+  double spearmanPlotted = 0;
+};
+
+struct IndexSweepRow {
+  int N = 0;
+  int K1 = 0;  // occupied cells of the dependent histogram
+  int K2 = 0;  // cells listed by the independent table
+  double dependentIndex = 0;
+  double independentIndex = 0;
+  QString nText;
+  QString k1Text;
+  QString k2Text;
+  QString dependentIndexText;
+  QString independentIndexText;
+};
+
+// One step for N: takes over N, recomputes the histograms and computes what
+// the graph tables show for N.
+CoefficientSweepRow coefficientSweepStep(DataModel& model, int N);
+// `onlyNonZero1D`: the one-dimensional tables list only classes of non-zero
+// probability, which decides Nul1 and Nul2.
+IndexSweepRow indexSweepStep(DataModel& model, int N, bool onlyNonZero1D);
+
+// Whole sweeps. After every step `afterStep` is called; returning false stops
+// the sweep. Afterwards the interval count of before is restored and the
+// histograms are computed for it again.
+std::vector<CoefficientSweepRow> coefficientSweep(
+    DataModel& model, const std::function<bool(const CoefficientSweepRow&)>& afterStep = {});
+std::vector<IndexSweepRow> indexSweep(
+    DataModel& model, bool onlyNonZero1D,
+    const std::function<bool(const IndexSweepRow&)>& afterStep = {});
+
+// The padded N and count columns of the graph tables.
+QString coefficientTableN(int N);  // 6, 4 or 2 blanks before N
+QString indexTableN(int N);        // 6, 4 or 3 blanks before N
+QString indexTableCount(int K);    // 6, 4, 3 or 2 blanks before K
+
+}  // namespace varnix

@@ -1,0 +1,18 @@
+// The program's own table shapes. Numerva exports functions of the same names;
+// only StrNaCarku4 formats the same way, the other two differ.
+#pragma once
+
+#include <QtCore/QString>
+
+namespace varnix {
+
+// Right-aligned integer: "        -" for 0; 8, 6, 5, 3 or 1 blanks before
+// numbers below 10, 100, 1000, 10000 and from 10000 (negatives count as below 10).
+QString StrNaInt2(int i);
+// Fixed, 5 decimals, 12 significant digits, point, blank before non-negatives.
+QString StrNaCarku4(double x);
+// Fixed, 6 decimals, 7 significant digits, point, blank before non-negatives;
+// " -" for a text that contains "0.000000".
+QString StrNaCarku5(double x);
+
+}  // namespace varnix

@@ -1,0 +1,78 @@
+#include "output/dis_writer.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+
+#include "data/histogram.h"
+#include "data/table_format.h"
+#include "data/text_codec.h"
+
+namespace varnix {
+namespace {
+
+constexpr int kWriteError = 22;
+
+class Lines {
+ public:
+  void add(const QString& line) {
+    bytes_ += toWindows1250(line);
+    bytes_ += "\r\n";
+  }
+  QByteArray take() { return std::move(bytes_); }
+
+ private:
+  QByteArray bytes_;
+};
+
+void addHeader(Lines& out, const QString& identification, const char* type) {
+  out.add(QStringLiteral("[Description]"));
+  out.add(QStringLiteral("Identification=  ") + identification);
+  out.add(QString::fromLatin1(type));
+  out.add(QStringLiteral("Form=Frequency"));
+  out.add(QString());
+  out.add(QStringLiteral("[Parameters]"));
+}
+
+}  // namespace
+
+QString disBound(double value) { return StrNaCarku4(value).remove(u' '); }
+
+QByteArray disFile1D(const DataModel& model, int k) {
+  Lines out;
+  addHeader(out, model.Nadpis[k] + u'p', "Type=Discrete");
+  out.add(QStringLiteral("Min=") + disBound(model.MinMax[1][k]));
+  out.add(QStringLiteral("Max=") + disBound(model.MinMax[2][k]));
+  out.add(QStringLiteral("Bins=") + QString::number(model.TridaN));
+  out.add(QStringLiteral("Total=") + QString::number(model.PocetPrvku));
+  out.add(QString());
+  out.add(QStringLiteral("[Bins]"));
+  for (int i = 1; i <= model.TridaN; ++i) out.add(QString::number(roundCount(model.JednHist[k][i][2])));
+  return out.take();
+}
+
+QByteArray disFile2D(const DataModel& model) {
+  Lines out;
+  addHeader(out, model.Nadpis[1] + QStringLiteral("p  -  ") + model.Nadpis[2] + u'p',
+            "Type=Discrete2D");
+  out.add(QStringLiteral("Min1=") + disBound(model.MinMax[1][1]));
+  out.add(QStringLiteral("Max1=") + disBound(model.MinMax[2][1]));
+  out.add(QStringLiteral("Min2=") + disBound(model.MinMax[1][2]));
+  out.add(QStringLiteral("Max2=") + disBound(model.MinMax[2][2]));
+  out.add(QStringLiteral("Bins=") + QString::number(model.TridaN * model.TridaN));
+  out.add(QStringLiteral("Total=") + QString::number(model.PocetPrvku));
+  out.add(QString());
+  out.add(QStringLiteral("[Bins]"));
+  const int cells = model.TridaN * model.TridaN;
+  for (int c = 1; c <= cells; ++c) out.add(QString::number(roundCount(model.GlobHist[c][3])));
+  return out.take();
+}
+
+std::optional<CoreFailure> writeDisFile(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    return std::nullopt;
+  file.cancelWriting();
+  return CoreFailure::plain(kWriteError, {QFileInfo(path).fileName()});
+}
+
+}  // namespace varnix

@@ -1,0 +1,70 @@
+#include "texts/failure.h"
+
+#include "texts/message_catalogue.h"
+
+namespace varnix {
+
+QString FormatMessage(const QString& pattern, const QStringList& args) {
+  QString out;
+  out.reserve(pattern.size() + 32);
+  qsizetype next = 0;
+  for (qsizetype i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == u'%' && i + 1 < pattern.size() && pattern[i + 1] == u's') {
+      if (next < args.size()) out += args[next];
+      ++next;
+      ++i;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
+}
+
+CoreFailure CoreFailure::plain(int message, QStringList args) {
+  CoreFailure f;
+  f.message = message;
+  f.args = std::move(args);
+  return f;
+}
+
+CoreFailure CoreFailure::rowError(int headMessage, int row, int detailMessage) {
+  CoreFailure f;
+  f.kind = Kind::RowError;
+  f.message = headMessage;
+  f.row = row;
+  f.detailMessage = detailMessage;
+  return f;
+}
+
+CoreFailure CoreFailure::rowErrorWithText(int headMessage, int row, const QString& detail) {
+  CoreFailure f = rowError(headMessage, row, 0);
+  f.detailText = detail;
+  return f;
+}
+
+CoreFailure CoreFailure::suffixed(int message, const QString& suffix) {
+  CoreFailure f;
+  f.kind = Kind::Suffixed;
+  f.message = message;
+  f.args = {suffix};
+  return f;
+}
+
+QString CoreFailure::text() const {
+  switch (kind) {
+    case Kind::Message:
+      return FormatMessage(TextCis(message), args);
+    case Kind::Suffixed:
+      return TextCis(message) + (args.isEmpty() ? QString() : args.front());
+    case Kind::RowError: {
+      const QString detail = detailMessage ? TextCis(detailMessage) : detailText;
+      return TextCis(message) + QStringLiteral("\r\n") + TextCis(130) + QString::number(row) +
+             TextCis(131) + QStringLiteral("\r\n\r\n\t") + detail;
+    }
+  }
+  return {};
+}
+
+QString CoreFailure::title() const { return TextCis(titleMessage); }
+
+}  // namespace varnix
