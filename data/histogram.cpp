@@ -19,15 +19,25 @@ int classOfExactly(double value, double min, double width, int n) {
 
 }  // namespace
 
+Classifier::Classifier(double min, double width, int n)
+    : min_(min), width_(width), half_(width / 2), inverse_(1 / width), n_(n) {}
+
+int Classifier::operator()(double value) const {
+  if (!(width_ > 0)) return 1;
+  // The quotient in double arithmetic (by the reciprocal) is off by far less
+  // than 1e-9 from the extended one; only near a half does the rounding need
+  // the exact quotient.
+  const double t = (value - min_ + half_) * inverse_ + 0.5;
+  if (!(t < 1e15)) return classOfExactly(value, min_, width_, n_);
+  if (t < 1 - 1e-9) return 1;
+  const long long whole = static_cast<long long>(t);
+  const double fraction = t - static_cast<double>(whole);
+  if (fraction < 1e-9 || fraction > 1 - 1e-9) return classOfExactly(value, min_, width_, n_);
+  return whole > n_ ? n_ : static_cast<int>(whole);
+}
+
 int classOf(double value, double min, double width, int n) {
-  if (!(width > 0)) return 1;
-  // The quotient in double arithmetic is off by far less than 1e-9 from the
-  // extended one; only near a half does the rounding need the exact quotient.
-  const double q = (value - min + width / 2) / width;
-  if (!(std::fabs(q) < 1e15)) return classOfExactly(value, min, width, n);
-  const double fraction = q - std::floor(q);
-  if (std::fabs(fraction - 0.5) < 1e-9) return classOfExactly(value, min, width, n);
-  return clampClass(std::llround(q), n);
+  return Classifier(min, width, n)(value);
 }
 
 void VymazGlobHist(DataModel& model) {
@@ -98,9 +108,10 @@ void RUN(DataModel& model) {
     }
   }
 
+  const Classifier class1(min1, w1, N), class2(min2, w2, N);
   for (int k = 1; k <= model.PocetPrvku; ++k) {
-    const int i = classOf(model.PrvData[k][1], min1, w1, N);
-    const int j = classOf(model.PrvData[k][2], min2, w2, N);
+    const int i = class1(model.PrvData[k][1]);
+    const int j = class2(model.PrvData[k][2]);
     model.GlobHist[(i - 1) * N + j][3] += 1;
   }
   model.TridaNna2 = N * N;

@@ -25,6 +25,17 @@ void VypocetSG6(DataModel& model);
 // A width of 0 (all values equal) puts every value into class 1.
 int classOf(double value, double min, double width, int n);
 
+// classOf for many values of one quantity, with the constants worked out once.
+class Classifier {
+ public:
+  Classifier(double min, double width, int n);
+  int operator()(double value) const;
+
+ private:
+  double min_, width_, half_, inverse_;
+  int n_;
+};
+
 // Half-to-even rounding of a count held as a double.
 inline int roundCount(double count) { return static_cast<int>(std::nearbyint(count)); }
 

@@ -1,0 +1,86 @@
+// Cost of the computing core with 10000 pairs: reading the file, one
+// computation at N = 150, and the two sweeps over N = 4 .. 150.
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <memory>
+#include <random>
+
+#include "correlation/correlation.h"
+#include "correlation/sweep.h"
+#include "data/histogram.h"
+#include "data/raw_data_reader.h"
+
+namespace {
+
+using namespace varnix;
+
+// A raw data file of 10000 dependent pairs, written once.
+const QString& rawFile() {
+  static QTemporaryDir dir;
+  static const QString path = [] {
+    const QString p = dir.filePath("raw_10000.txt");
+    QFile file(p);
+    file.open(QIODevice::WriteOnly);
+    std::mt19937 rng(1);
+    std::normal_distribution<double> normal;
+    QByteArray text = "Load Deflection\r\n";
+    for (int k = 0; k < kMaxPrvku; ++k) {
+      const double x = 50 + 12 * normal(rng);
+      text += QByteArray::number(x, 'f', 4) + '\t' +
+              QByteArray::number(0.08 * x + 0.35 * normal(rng), 'f', 4) + "\r\n";
+    }
+    file.write(text);
+    return p;
+  }();
+  return path;
+}
+
+std::unique_ptr<DataModel> loaded(int N) {
+  auto model = std::make_unique<DataModel>();
+  commitRawData(*model, *readRawDataFile(rawFile()).data, N);
+  return model;
+}
+
+void BM_ReadRawDataFile(benchmark::State& state) {
+  const QString& path = rawFile();
+  for (auto _ : state) benchmark::DoNotOptimize(readRawDataFile(path));
+}
+
+void BM_ComputeAt150(benchmark::State& state) {
+  auto model = loaded(150);
+  for (auto _ : state) {
+    RUN(*model);
+    benchmark::DoNotOptimize(model->DvojHistRadku);
+  }
+}
+
+void BM_CoefficientSweep(benchmark::State& state) {
+  auto model = loaded(32);
+  RUN(*model);
+  for (auto _ : state) benchmark::DoNotOptimize(coefficientSweep(*model));
+}
+
+void BM_IndexSweep(benchmark::State& state) {
+  auto model = loaded(32);
+  RUN(*model);
+  for (auto _ : state) benchmark::DoNotOptimize(indexSweep(*model, true));
+}
+
+void BM_CorrelationTable(benchmark::State& state) {
+  auto model = loaded(32);
+  RUN(*model);
+  for (auto _ : state) benchmark::DoNotOptimize(VypKorelace(*model));
+}
+
+BENCHMARK(BM_ReadRawDataFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeAt150)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoefficientSweep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexSweep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CorrelationTable)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
