@@ -47,13 +47,18 @@ CoefficientSweepRow coefficientSweepStep(DataModel& model, int N) {
   return row;
 }
 
-IndexSweepRow indexSweepStep(DataModel& model, int N, bool onlyNonZero1D) {
-  setIntervalCount(model, N);
-  RUN(model);
-  // The dependent view records K1; the view then lists only cells of non-zero
-  // frequency, so the independent view that follows records those as K2.
-  VykresH2D(model, true, true);
-  VykresH2D(model, false, true);
+IndexSweepRow indexRowOfComputed(DataModel& model, bool onlyNonZero1D) {
+  const int N = model.TridaN;
+  // The dependent view records its occupied cells as K1; it then lists only
+  // cells of non-zero frequency, so the independent view that follows lists
+  // the cells whose two classes both hold pairs, and records them as K2.
+  int occupied1 = 0, occupied2 = 0;
+  for (int i = 1; i <= N; ++i) {
+    occupied1 += roundCount(model.JednHist[1][i][2]) > 0;
+    occupied2 += roundCount(model.JednHist[2][i][2]) > 0;
+  }
+  model.NuKoIn[N][1] = model.DvojHistRadku;
+  model.NuKoIn[N][2] = occupied1 * occupied2;
   IndexSweepRow row;
   row.N = N;
   row.K1 = model.NuKoIn[N][1];
@@ -70,11 +75,32 @@ IndexSweepRow indexSweepStep(DataModel& model, int N, bool onlyNonZero1D) {
   return row;
 }
 
+IndexSweepRow indexSweepStep(DataModel& model, int N, bool onlyNonZero1D) {
+  setIntervalCount(model, N);
+  RUN(model);
+  return indexRowOfComputed(model, onlyNonZero1D);
+}
+
 std::vector<CoefficientSweepRow> coefficientSweep(
     DataModel& model, const std::function<bool(const CoefficientSweepRow&)>& afterStep) {
   model.BolGrafKore = model.BolKorelace = true;
   auto rows = sweep<CoefficientSweepRow>(
       model, [&](int N) { return coefficientSweepStep(model, N); }, afterStep);
+  model.BolGrafKore = model.BolKorelace = false;
+  return rows;
+}
+
+std::vector<SweepRow> fullSweep(DataModel& model, bool onlyNonZero1D) {
+  model.BolGrafKore = model.BolKorelace = true;
+  auto rows = sweep<SweepRow>(
+      model,
+      [&](int N) {
+        SweepRow row;
+        row.coefficients = coefficientSweepStep(model, N);
+        row.indices = indexRowOfComputed(model, onlyNonZero1D);
+        return row;
+      },
+      {});
   model.BolGrafKore = model.BolKorelace = false;
   return rows;
 }

@@ -45,6 +45,11 @@ CoefficientSweepRow coefficientSweepStep(DataModel& model, int N);
 // probability, which decides Nul1 and Nul2.
 IndexSweepRow indexSweepStep(DataModel& model, int N, bool onlyNonZero1D);
 
+// The index row of the histograms just computed for N = TridaN: records
+// NuKoIn[N][1] and NuKoIn[N][2] as the dependent and then the independent view
+// (listing only cells of non-zero frequency) record them.
+IndexSweepRow indexRowOfComputed(DataModel& model, bool onlyNonZero1D);
+
 // Whole sweeps. After every step `afterStep` is called; returning false stops
 // the sweep. Afterwards the interval count of before is restored and the
 // histograms are computed for it again.
@@ -53,6 +58,13 @@ std::vector<CoefficientSweepRow> coefficientSweep(
 std::vector<IndexSweepRow> indexSweep(
     DataModel& model, bool onlyNonZero1D,
     const std::function<bool(const IndexSweepRow&)>& afterStep = {});
+
+// Both sweeps in one pass over N, each histogram computed once per N.
+struct SweepRow {
+  CoefficientSweepRow coefficients;
+  IndexSweepRow indices;
+};
+std::vector<SweepRow> fullSweep(DataModel& model, bool onlyNonZero1D);
 
 // The padded N and count columns of the graph tables.
 QString coefficientTableN(int N);  // 6, 4 or 2 blanks before N

@@ -11,30 +11,16 @@ int clampClass(long long i, int n) {
   return i > n ? n : static_cast<int>(i);
 }
 
+}  // namespace
+
 int classOfExactly(double value, double min, double width, int n) {
   using Ext = long double;
   const Ext q = (Ext(value) - Ext(min) + Ext(width) / 2) / Ext(width);
   return clampClass(std::llrint(q), n);  // current rounding: to nearest, halves to even
 }
 
-}  // namespace
-
 Classifier::Classifier(double min, double width, int n)
     : min_(min), width_(width), half_(width / 2), inverse_(1 / width), n_(n) {}
-
-int Classifier::operator()(double value) const {
-  if (!(width_ > 0)) return 1;
-  // The quotient in double arithmetic (by the reciprocal) is off by far less
-  // than 1e-9 from the extended one; only near a half does the rounding need
-  // the exact quotient.
-  const double t = (value - min_ + half_) * inverse_ + 0.5;
-  if (!(t < 1e15)) return classOfExactly(value, min_, width_, n_);
-  if (t < 1 - 1e-9) return 1;
-  const long long whole = static_cast<long long>(t);
-  const double fraction = t - static_cast<double>(whole);
-  if (fraction < 1e-9 || fraction > 1 - 1e-9) return classOfExactly(value, min_, width_, n_);
-  return whole > n_ ? n_ : static_cast<int>(whole);
-}
 
 int classOf(double value, double min, double width, int n) {
   return Classifier(min, width, n)(value);
@@ -118,20 +104,24 @@ void RUN(DataModel& model) {
 
   VypocetGlobHist(model);
 
+  // Marginal counts: the row and column sums of the rounded cell counts, in
+  // one pass over the cells in their order.
+  int sum1[kMaxTridaN + 1] = {}, sum2[kMaxTridaN + 1] = {};
+  for (int i = 1, p = 1; i <= N; ++i) {
+    for (int j = 1; j <= N; ++j, ++p) {
+      const int c = roundCount(model.GlobHist[p][3]);
+      sum1[i] += c;
+      sum2[j] += c;
+    }
+  }
   const double n = model.PocetPrvku;
   for (int i = 1; i <= N; ++i) {
-    int s = 0;
-    for (int j = 1; j <= N; ++j) s += roundCount(model.GlobHist[(i - 1) * N + j][3]);
     model.JednHist[1][i][1] = model.GlobHist[(i - 1) * N + 1][1];
-    model.JednHist[1][i][2] = s;
-    model.JednHist[1][i][3] = s / n;
-  }
-  for (int j = 1; j <= N; ++j) {
-    int s = 0;
-    for (int i = 1; i <= N; ++i) s += roundCount(model.GlobHist[(i - 1) * N + j][3]);
-    model.JednHist[2][j][1] = model.GlobHist[j][2];
-    model.JednHist[2][j][2] = s;
-    model.JednHist[2][j][3] = s / n;
+    model.JednHist[1][i][2] = sum1[i];
+    model.JednHist[1][i][3] = sum1[i] / n;
+    model.JednHist[2][i][1] = model.GlobHist[i][2];
+    model.JednHist[2][i][2] = sum2[i];
+    model.JednHist[2][i][3] = sum2[i] / n;
   }
 }
 

@@ -174,6 +174,38 @@ TEST(Sweeps, StoppingEarlyKeepsTheRowsSoFar) {
   EXPECT_EQ(model->NuKoIn[29][1], rows[25].K1);
 }
 
+// The sweep counts K1 and K2 without building the views; they must be the
+// counts the views record.
+TEST(Sweeps, IndexCountsAreThoseTheViewsRecord) {
+  for (int N : {4, 17, 64, 150}) {
+    auto model = computed(dependentPairs(700, N), N);
+    ASSERT_TRUE(model);
+    VykresH2D(*model, true, true);
+    VykresH2D(*model, false, true);
+    const int K1 = model->NuKoIn[N][1], K2 = model->NuKoIn[N][2];
+    model->NuKoIn[N][1] = model->NuKoIn[N][2] = -1;
+    const IndexSweepRow row = indexRowOfComputed(*model, true);
+    EXPECT_EQ(row.K1, K1) << N;
+    EXPECT_EQ(row.K2, K2) << N;
+    EXPECT_EQ(model->NuKoIn[N][2], K2);
+  }
+}
+
+TEST(Sweeps, FullSweepMatchesTheTwoSweeps) {
+  auto model = computed(dependentPairs(500), 25);
+  ASSERT_TRUE(model);
+  const auto both = fullSweep(*model, false);
+  const auto coefficients = coefficientSweep(*model);
+  const auto indices = indexSweep(*model, false);
+  ASSERT_EQ(both.size(), 147u);
+  for (std::size_t k = 0; k < both.size(); ++k) {
+    EXPECT_EQ(both[k].coefficients.pearsonText, coefficients[k].pearsonText);
+    EXPECT_EQ(both[k].indices.K1, indices[k].K1);
+    EXPECT_EQ(both[k].indices.independentIndex, indices[k].independentIndex);
+  }
+  EXPECT_EQ(model->TridaN, 25);
+}
+
 TEST(Sweeps, IndexSweepRowsAndTexts) {
   auto model = computed(dependentPairs(2000), 20);
   ASSERT_TRUE(model);

@@ -1,0 +1,182 @@
+// varnix-batch: the computations of Varnix from the command line, on the same
+// core as the window, so every number it prints is the number the window shows.
+#include <QtCore/QCommandLineParser>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QSaveFile>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "correlation/correlation.h"
+#include "correlation/sweep.h"
+#include "data/histogram.h"
+#include "data/raw_data_reader.h"
+#include "numerva/numerva.h"
+#include "output/dis_writer.h"
+#include "texts/message_catalogue.h"
+
+namespace {
+
+using namespace varnix;
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+const char kUsage[] =
+    "usage: varnix-batch [options] RAWFILE\n"
+    "  -n, --intervals N   number of intervals per quantity (4 .. 150, default 32)\n"
+    "  --lang en|cs        language of messages and headings (default en)\n"
+    "  --all-classes       one-dimensional tables list every class\n"
+    "  --dis1 FILE         write the histogram of quantity 1 as a .dis file\n"
+    "  --dis2 FILE         write the histogram of quantity 2 as a .dis file\n"
+    "  --dis2d FILE        write the two-dimensional histogram as a .dis file\n"
+    "  --correlation       print the correlation table as CSV\n"
+    "  --sweep FILE        write the sweep over N = 4 .. 150 as CSV (\"-\": standard output)\n"
+    "  -h, --help          this text\n"
+    "  --version           the version of the program file\n";
+
+void print(FILE* stream, const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+}
+
+// Shortest text that reads back as the same double; "nan" for NaN.
+QString number(double value) {
+  if (std::isnan(value)) return QStringLiteral("nan");
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+int fail(const CoreFailure& failure) {
+  QString text = failure.text();
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+  print(stderr, text + u'\n');
+  return kExitFailure;
+}
+
+int usageError(const QString& why) {
+  print(stderr, QStringLiteral("varnix-batch: ") + why + u'\n');
+  std::fputs(kUsage, stderr);
+  return kExitUsage;
+}
+
+QString summary(const DataModel& model) {
+  QString out;
+  out += QStringLiteral("quantity1: ") + model.Nadpis[1].trimmed() + u'\n';
+  out += QStringLiteral("quantity2: ") + model.Nadpis[2].trimmed() + u'\n';
+  out += QStringLiteral("pairs: ") + QString::number(model.PocetPrvku) + u'\n';
+  out += QStringLiteral("intervals: ") + QString::number(model.TridaN) + u'\n';
+  for (int c = 1; c <= 2; ++c) {
+    const QString key = QStringLiteral("quantity%1_").arg(c);
+    out += key + QStringLiteral("min: ") + number(model.MinMax[1][c]) + u'\n';
+    out += key + QStringLiteral("max: ") + number(model.MinMax[2][c]) + u'\n';
+    out += key + QStringLiteral("width: ") + number(model.MinMax[3][c]) + u'\n';
+  }
+  return out;
+}
+
+QString coefficient(const CoefficientRow& row, double value) {
+  return row.overflow ? QStringLiteral("overflow") : number(value);
+}
+
+QString correlationCsv(DataModel& model, bool allClasses) {
+  const CorrelationTable table = KoreKoef(model, !allClasses, true);
+  QString out = QStringLiteral("sample,pearson,spearman,index\n");
+  const char* names[] = {nullptr, "raw", "dependent", "independent"};
+  for (int r = 1; r <= 3; ++r) {
+    const CoefficientRow& row = table.rows.row[r];
+    out += QLatin1String(names[r]) + u',' + coefficient(row, row.pearson) + u',' +
+           coefficient(row, row.spearman) + u',';
+    if (r == 2) out += number(table.dependentIndex);
+    if (r == 3) out += number(table.independentIndex);
+    out += u'\n';
+  }
+  return out;
+}
+
+QString sweepCsv(DataModel& model, bool allClasses) {
+  QString out = QStringLiteral(
+      "N,pearson,spearman,occupied,index_dependent,listed_independent,index_independent\n");
+  for (const SweepRow& row : fullSweep(model, !allClasses)) {
+    const CoefficientSweepRow& c = row.coefficients;
+    const IndexSweepRow& i = row.indices;
+    out += QString::number(c.N) + u',' + number(c.pearson) + u',' + number(c.spearman) + u',' +
+           QString::number(i.K1) + u',' + number(i.dependentIndex) + u',' +
+           QString::number(i.K2) + u',' + number(i.independentIndex) + u'\n';
+  }
+  return out;
+}
+
+// Writes the whole text or nothing (message 22 on failure).
+std::optional<CoreFailure> writeText(const QString& path, const QString& text) {
+  return writeDisFile(path, text.toUtf8());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication application(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("varnix-batch"));
+
+  QCommandLineParser parser;
+  const QCommandLineOption intervals({"n", "intervals"}, "intervals", "N", "32");
+  const QCommandLineOption lang("lang", "language", "LANG", "en");
+  const QCommandLineOption allClasses("all-classes", "all classes");
+  const QCommandLineOption dis1("dis1", "dis1", "FILE");
+  const QCommandLineOption dis2("dis2", "dis2", "FILE");
+  const QCommandLineOption dis2d("dis2d", "dis2d", "FILE");
+  const QCommandLineOption correlation("correlation", "correlation");
+  const QCommandLineOption sweepOption("sweep", "sweep", "FILE");
+  const QCommandLineOption help({"h", "help"}, "help");
+  const QCommandLineOption version("version", "version");
+  parser.addOptions({intervals, lang, allClasses, dis1, dis2, dis2d, correlation, sweepOption,
+                     help, version});
+  if (!parser.parse(QCoreApplication::arguments())) return usageError(parser.errorText());
+  if (parser.isSet(help)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (parser.isSet(version)) {
+    print(stdout, QStringLiteral("varnix-batch ") +
+                      numerva::Verze(QCoreApplication::applicationFilePath()) + u'\n');
+    return 0;
+  }
+  const QString language = parser.value(lang);
+  if (language != QLatin1String("en") && language != QLatin1String("cs"))
+    return usageError(QStringLiteral("--lang takes en or cs"));
+  if (parser.positionalArguments().size() != 1)
+    return usageError(QStringLiteral("one raw data file expected"));
+  NastavCestinu(language == QLatin1String("cs"));
+
+  const RawDataResult read = readRawDataFile(parser.positionalArguments().front());
+  if (read.failure) return fail(*read.failure);
+  auto model = std::make_unique<DataModel>();
+  commitRawData(*model, *read.data, intervalCountOf(parser.value(intervals)));
+  RUN(*model);
+
+  const struct {
+    const QCommandLineOption& option;
+    int quantity;  // 0: both
+  } disFiles[] = {{dis1, 1}, {dis2, 2}, {dis2d, 0}};
+  for (const auto& dis : disFiles) {
+    if (!parser.isSet(dis.option)) continue;
+    const QByteArray bytes = dis.quantity ? disFile1D(*model, dis.quantity) : disFile2D(*model);
+    if (auto failure = writeDisFile(parser.value(dis.option), bytes)) return fail(*failure);
+  }
+
+  const bool sweepToStdout = parser.isSet(sweepOption) && parser.value(sweepOption) == "-";
+  if (!parser.isSet(correlation) && !sweepToStdout) print(stdout, summary(*model));
+  if (parser.isSet(correlation)) print(stdout, correlationCsv(*model, parser.isSet(allClasses)));
+  if (parser.isSet(sweepOption)) {
+    const QString csv = sweepCsv(*model, parser.isSet(allClasses));
+    if (sweepToStdout) {
+      print(stdout, csv);
+    } else if (auto failure = writeText(parser.value(sweepOption), csv)) {
+      return fail(*failure);
+    }
+  }
+  return 0;
+}

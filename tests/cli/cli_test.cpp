@@ -1,0 +1,210 @@
+// varnix-batch end to end: exit codes, messages, CSV and .dis output.
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+
+#include <memory>
+
+#include "correlation/correlation.h"
+#include "correlation/sweep.h"
+#include "data/histogram.h"
+#include "data/raw_data_reader.h"
+
+namespace {
+
+struct BatchRun {
+  int exitCode = -1;
+  QString out;
+  QString err;
+};
+
+BatchRun batch(const QStringList& arguments) {
+  QProcess process;
+  process.start(QStringLiteral(VARNIX_BATCH), arguments);
+  process.waitForFinished(120000);
+  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
+}
+
+const QString kSmall = QStringLiteral(VARNIX_GOLDEN_DIR "/small.txt");
+const QString kExample = QStringLiteral(VARNIX_EXAMPLES_DIR "/weakly_dependent.txt");
+
+QByteArray fileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::unique_ptr<varnix::DataModel> loaded(const QString& path, int N) {
+  auto model = std::make_unique<varnix::DataModel>();
+  varnix::commitRawData(*model, *varnix::readRawDataFile(path).data, N);
+  varnix::RUN(*model);
+  return model;
+}
+
+TEST(Batch, SummaryWithoutOutputOptions) {
+  const BatchRun run = batch({kSmall, "-n", "4"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out,
+            "quantity1: Tlak\nquantity2: Teplota\npairs: 5\nintervals: 4\n"
+            "quantity1_min: -12.5\nquantity1_max: -0.75\nquantity1_width: 2.9375\n"
+            "quantity2_min: 0\nquantity2_max: 3\nquantity2_width: 0.75\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(Batch, IntervalCountFollowsTheWindowsRule) {
+  EXPECT_TRUE(batch({kSmall, "-n", "abc"}).out.contains("intervals: 4\n"));
+  EXPECT_TRUE(batch({kSmall, "--intervals", "999"}).out.contains("intervals: 150\n"));
+  EXPECT_TRUE(batch({kSmall}).out.contains("intervals: 32\n"));
+}
+
+TEST(Batch, DistributionFilesEqualTheGoldenFiles) {
+  QTemporaryDir dir;
+  const BatchRun run = batch({kSmall, "-n", "4", "--dis1", dir.filePath("a.dis"), "--dis2",
+                         dir.filePath("b.dis"), "--dis2d", dir.filePath("c.dis")});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(fileBytes(dir.filePath("a.dis")), fileBytes(VARNIX_GOLDEN_DIR "/small_1d_q1.dis"));
+  EXPECT_EQ(fileBytes(dir.filePath("b.dis")), fileBytes(VARNIX_GOLDEN_DIR "/small_1d_q2.dis"));
+  EXPECT_EQ(fileBytes(dir.filePath("c.dis")), fileBytes(VARNIX_GOLDEN_DIR "/small_2d.dis"));
+}
+
+TEST(Batch, CorrelationTable) {
+  const BatchRun run = batch({kExample, "-n", "40", "--correlation"});
+  ASSERT_EQ(run.exitCode, 0);
+  const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_EQ(lines[0], "sample,pearson,spearman,index");
+  auto model = loaded(kExample, 40);
+  const varnix::CorrelationTable table = varnix::KoreKoef(*model, true, true);
+  const QStringList raw = lines[1].split(',');
+  ASSERT_EQ(raw.size(), 4);
+  EXPECT_EQ(raw[0], "raw");
+  EXPECT_EQ(raw[1].toDouble(), table.rows.row[1].pearson);  // full precision
+  EXPECT_EQ(raw[2].toDouble(), table.rows.row[1].spearman);
+  EXPECT_EQ(raw[3], "");
+  const QStringList dependent = lines[2].split(',');
+  EXPECT_EQ(dependent[0], "dependent");
+  EXPECT_EQ(dependent[3].toDouble(), table.dependentIndex);
+  EXPECT_TRUE(lines[3].startsWith("independent,"));
+}
+
+TEST(Batch, CorrelationOverflowAndDegenerateSamples) {
+  const BatchRun overflow = batch({kExample, "-n", "120", "--correlation"});
+  EXPECT_TRUE(overflow.out.contains("\nindependent,overflow,overflow,")) << overflow.out.toStdString();
+  QTemporaryDir dir;
+  QFile constant(dir.filePath("constant.txt"));
+  ASSERT_TRUE(constant.open(QIODevice::WriteOnly));
+  constant.write("A B\n1 5\n2 5\n3 5\n");
+  constant.close();
+  const BatchRun degenerate = batch({constant.fileName(), "--correlation"});
+  EXPECT_EQ(degenerate.exitCode, 0);
+  EXPECT_TRUE(degenerate.out.contains("\nraw,nan,nan,\n")) << degenerate.out.toStdString();
+}
+
+TEST(Batch, SweepCsv) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("sweep.csv");
+  const BatchRun run = batch({kExample, "--sweep", path, "--all-classes"});
+  ASSERT_EQ(run.exitCode, 0);
+  const QStringList lines = QString::fromUtf8(fileBytes(path)).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 148);
+  EXPECT_EQ(lines[0],
+            "N,pearson,spearman,occupied,index_dependent,listed_independent,index_independent");
+  EXPECT_TRUE(lines[1].startsWith("4,"));
+  EXPECT_TRUE(lines[147].startsWith("150,"));
+
+  auto model = loaded(kExample, 32);
+  const auto coefficients = varnix::coefficientSweep(*model);
+  const auto indices = varnix::indexSweep(*model, false);
+  const QStringList row = lines[37 - 3].split(',');  // N = 37
+  ASSERT_EQ(row.size(), 7);
+  EXPECT_EQ(row[0], "37");
+  EXPECT_EQ(row[1].toDouble(), coefficients[33].pearson);
+  EXPECT_EQ(row[2].toDouble(), coefficients[33].spearman);
+  EXPECT_EQ(row[3].toInt(), indices[33].K1);
+  EXPECT_EQ(row[4].toDouble(), indices[33].dependentIndex);
+  EXPECT_EQ(row[5].toInt(), indices[33].K2);
+  EXPECT_EQ(row[6].toDouble(), indices[33].independentIndex);
+  EXPECT_GT(row[6].toDouble(), 0);
+
+  const BatchRun toStdout = batch({kExample, "--sweep", "-"});
+  EXPECT_TRUE(toStdout.out.startsWith("N,pearson,"));
+  EXPECT_FALSE(toStdout.out.contains("quantity1:"));
+  EXPECT_TRUE(toStdout.out.contains("\n37,") && toStdout.out.endsWith(",0\n"));
+}
+
+struct FailureCase {
+  const char* what;
+  QByteArray content;  // written to the raw file; empty: the file does not exist
+  QStringList extra;
+  int exitCode;
+  QString message;  // expected at the start of standard error
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.what; }
+
+class BatchFailures : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(BatchFailures, ExitStatusAndMessage) {
+  const FailureCase& c = GetParam();
+  QTemporaryDir dir;
+  const QString raw = dir.filePath("raw.txt");
+  if (!c.content.isEmpty()) {
+    QFile file(raw);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.content);
+  }
+  QStringList arguments{raw};
+  for (QString a : c.extra) arguments << a.replace("@", dir.path());
+  const BatchRun run = batch(arguments);
+  EXPECT_EQ(run.exitCode, c.exitCode);
+  EXPECT_TRUE(run.err.startsWith(QString(c.message).replace("@", dir.path())))
+      << run.err.toStdString();
+  EXPECT_FALSE(run.err.contains('\r'));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(),
+            c.content.isEmpty() ? 0 : 1)
+      << "no output file is left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BatchFailures,
+    ::testing::Values(
+        FailureCase{"missing file", "", {}, 1, "File @/raw.txt does  n o t  e x i s t !\n"},
+        FailureCase{"missing file in Czech", "", {"--lang", "cs"}, 1,
+                    QString::fromUtf16(u"Soubor @/raw.txt  n e e x i s t u j e  !\n")},
+        FailureCase{"row error", "A B\n1 2\n3\n", {}, 1,
+                    "Invalid number of statistically dependent random variables\n    on 2.row "
+                    "data file !\n\n\t( count < 2 )\n"},
+        FailureCase{"write error", "A B\n1 2\n3 4\n", {"--dis2d", "@/no/such/x.dis"}, 1,
+                    "Write error ! File x.dis\n"},
+        FailureCase{"sweep write error", "A B\n1 2\n3 4\n", {"--sweep", "@/no/such/s.csv"}, 1,
+                    "Write error ! File s.csv\n"},
+        FailureCase{"unknown option", "A B\n1 2\n", {"--bogus"}, 2, "varnix-batch: "},
+        FailureCase{"bad language", "A B\n1 2\n", {"--lang", "de"}, 2, "varnix-batch: "},
+        FailureCase{"two files", "A B\n1 2\n", {"other.txt"}, 2, "varnix-batch: "}));
+
+TEST(Batch, NoFileAtAllIsAUsageError) {
+  const BatchRun run = batch({});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(run.err.contains("usage: varnix-batch"));
+}
+
+TEST(Batch, HelpAndVersion) {
+  const BatchRun help = batch({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.out.startsWith("usage: varnix-batch"));
+  const BatchRun version = batch({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, QStringLiteral("varnix-batch " VARNIX_TEST_VERSION "\n"));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication application(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
