@@ -104,8 +104,8 @@ QString sweepCsv(DataModel& model, bool allClasses) {
     const CoefficientSweepRow& c = row.coefficients;
     const IndexSweepRow& i = row.indices;
     out += QString::number(c.N) + u',' + number(c.pearson) + u',' + number(c.spearman) + u',' +
-           QString::number(i.K1) + u',' + number(i.dependentIndex) + u',' +
-           QString::number(i.K2) + u',' + number(i.independentIndex) + u'\n';
+           QString::number(i.K1) + u',' + number(i.dependentIndex) + u',' + QString::number(i.K2) +
+           u',' + number(i.independentIndex) + u'\n';
   }
   return out;
 }
@@ -132,8 +132,8 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption sweepOption("sweep", "sweep", "FILE");
   const QCommandLineOption help({"h", "help"}, "help");
   const QCommandLineOption version("version", "version");
-  parser.addOptions({intervals, lang, allClasses, dis1, dis2, dis2d, correlation, sweepOption,
-                     help, version});
+  parser.addOptions(
+      {intervals, lang, allClasses, dis1, dis2, dis2d, correlation, sweepOption, help, version});
   if (!parser.parse(QCoreApplication::arguments())) return usageError(parser.errorText());
   if (parser.isSet(help)) {
     std::fputs(kUsage, stdout);

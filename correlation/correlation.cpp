@@ -93,7 +93,8 @@ CorrelationRows VypKorelace(const DataModel& model) {
   // 3. Independent histogram: weight n_i * m_j for the class pair (i, j).
   s.Nuluj();
   auto weight = [&](int i, int j) {
-    return static_cast<long long>(std::nearbyint(model.JednHist[1][i][2] * model.JednHist[2][j][2]));
+    return static_cast<long long>(
+        std::nearbyint(model.JednHist[1][i][2] * model.JednHist[2][j][2]));
   };
   long long poc = 0;
   for (int i = 1; i <= N; ++i)

@@ -8,10 +8,13 @@
 namespace varnix {
 namespace {
 
-QString padded(int value, int blanks) { return QString(blanks, u' ') + QString::number(value); }
+QString padded(int value, int blanks) {
+  return QString(blanks, u' ') + QString::number(value);
+}
 
 template <typename Row, typename Step>
-std::vector<Row> sweep(DataModel& model, Step step, const std::function<bool(const Row&)>& afterStep) {
+std::vector<Row> sweep(DataModel& model, Step step,
+                       const std::function<bool(const Row&)>& afterStep) {
   const int before = model.TridaN;
   std::vector<Row> rows;
   rows.reserve(kSweepLastN - kSweepFirstN + 1);
@@ -26,9 +29,15 @@ std::vector<Row> sweep(DataModel& model, Step step, const std::function<bool(con
 
 }  // namespace
 
-QString coefficientTableN(int N) { return padded(N, N < 10 ? 6 : N < 100 ? 4 : 2); }
-QString indexTableN(int N) { return padded(N, N < 10 ? 6 : N < 100 ? 4 : 3); }
-QString indexTableCount(int K) { return padded(K, K < 10 ? 6 : K < 100 ? 4 : K < 1000 ? 3 : 2); }
+QString coefficientTableN(int N) {
+  return padded(N, N < 10 ? 6 : N < 100 ? 4 : 2);
+}
+QString indexTableN(int N) {
+  return padded(N, N < 10 ? 6 : N < 100 ? 4 : 3);
+}
+QString indexTableCount(int K) {
+  return padded(K, K < 10 ? 6 : K < 100 ? 4 : K < 1000 ? 3 : 2);
+}
 
 CoefficientSweepRow coefficientSweepStep(DataModel& model, int N) {
   setIntervalCount(model, N);
@@ -92,15 +101,14 @@ std::vector<CoefficientSweepRow> coefficientSweep(
 
 std::vector<SweepRow> fullSweep(DataModel& model, bool onlyNonZero1D) {
   model.BolGrafKore = model.BolKorelace = true;
-  auto rows = sweep<SweepRow>(
-      model,
-      [&](int N) {
-        SweepRow row;
-        row.coefficients = coefficientSweepStep(model, N);
-        row.indices = indexRowOfComputed(model, onlyNonZero1D);
-        return row;
-      },
-      {});
+  auto rows = sweep<SweepRow>(model,
+                              [&](int N) {
+                                SweepRow row;
+                                row.coefficients = coefficientSweepStep(model, N);
+                                row.indices = indexRowOfComputed(model, onlyNonZero1D);
+                                return row;
+                              },
+                              {});
   model.BolGrafKore = model.BolKorelace = false;
   return rows;
 }

@@ -16,7 +16,7 @@ inline constexpr int kSweepLastN = kMaxTridaN;
 
 struct CoefficientSweepRow {
   int N = 0;
-  double pearson = 0;   // full precision
+  double pearson = 0;  // full precision
   double spearman = 0;
   QString nText;        // the N column of the graph table
   QString pearsonText;  // StrNaCarku1

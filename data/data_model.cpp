@@ -20,7 +20,8 @@ void setIntervalCount(DataModel& model, int n) {
   n = std::clamp(n, kMinTridaN, kMaxTridaN);
   model.TridaN = n;
   model.TridaNna2 = n * n;
-  for (int c = 1; c <= 2; ++c) model.MinMax[3][c] = classWidth(model.MinMax[1][c], model.MinMax[2][c], n);
+  for (int c = 1; c <= 2; ++c)
+    model.MinMax[3][c] = classWidth(model.MinMax[1][c], model.MinMax[2][c], n);
 }
 
 }  // namespace varnix

@@ -31,7 +31,9 @@ void VymazGlobHist(DataModel& model) {
   model.usedGlobRows = 0;
 }
 
-void VymazJednHist(DataModel& model) { std::memset(model.JednHist, 0, sizeof model.JednHist); }
+void VymazJednHist(DataModel& model) {
+  std::memset(model.JednHist, 0, sizeof model.JednHist);
+}
 
 void VymazDvojHist(DataModel& model) {
   std::memset(model.DvojHist, 0, sizeof(model.DvojHist[0]) * (model.usedDvojRows + 1));
@@ -52,7 +54,8 @@ void VypocetSG6(DataModel& model) {
     d[3] = g[3];
     d[4] = g[3] / n;
   }
-  for (int x = r + 1; x <= model.usedDvojRows; ++x) std::memset(model.DvojHist[x], 0, sizeof model.DvojHist[x]);
+  for (int x = r + 1; x <= model.usedDvojRows; ++x)
+    std::memset(model.DvojHist[x], 0, sizeof model.DvojHist[x]);
   model.usedDvojRows = std::max(model.usedDvojRows, r);
   model.DvojHistRadku = r;
 }

@@ -52,7 +52,6 @@ inline int Classifier::operator()(double value) const {
   return whole > n_ ? n_ : static_cast<int>(whole);
 }
 
-
 // Half-to-even rounding of a count held as a double. Adding and taking away
 // 2^52 rounds to a whole number in the default rounding mode without a call.
 inline int roundCount(double count) {

@@ -101,7 +101,8 @@ TowerChartTitles towerChartTitles(const DataModel& model, const QString& dateTex
   TowerChartTitles t;
   t.leftAxisTitle = TextCis(132);
   t.bottomAxisTitle = model.Nadpis[1] + QStringLiteral("p - ") + TextCis(123);
-  t.depthAxisTitle = QStringLiteral("   ") + model.Nadpis[2] + QStringLiteral("p - ") + TextCis(133);
+  t.depthAxisTitle =
+      QStringLiteral("   ") + model.Nadpis[2] + QStringLiteral("p - ") + TextCis(133);
   t.title = QStringLiteral("Histogram :     ") + model.Nadpis[1] + QStringLiteral("p - ") +
             model.Nadpis[2] + QStringLiteral("p") + QStringLiteral("      ( ") + dateText +
             QStringLiteral(" , ") + timeText + QStringLiteral(" )");

@@ -26,7 +26,9 @@ constexpr qsizetype kMaxLineLength = 4096;
 // a longer file fails within them (too many pairs, or a too long line).
 constexpr qint64 kMaxBytesRead = (kMaxPrvku + 2) * (kMaxLineLength + 2);
 
-bool tooLong(QStringView line) { return line.size() > kMaxLineLength; }
+bool tooLong(QStringView line) {
+  return line.size() > kMaxLineLength;
+}
 
 CoreFailure tooLongLine(int row, QStringView line) {
   return CoreFailure::rowErrorWithText(msg::kInvalidNumber, row,
@@ -74,7 +76,9 @@ std::vector<QStringView> linesOf(const QString& text) {
   return lines;
 }
 
-RawDataResult failed(CoreFailure failure) { return {std::nullopt, std::move(failure)}; }
+RawDataResult failed(CoreFailure failure) {
+  return {std::nullopt, std::move(failure)};
+}
 
 }  // namespace
 
@@ -161,8 +165,8 @@ RawDataResult parseRawData(const QByteArray& bytes) {
     for (int c = 0; c < 2; ++c) {
       const std::optional<double> value = readDecimal(*tokens[c]);
       if (!value)
-        return failed(CoreFailure::rowErrorWithText(msg::kInvalidNumber, k,
-                                                    u'(' + *tokens[c] + u')'));
+        return failed(
+            CoreFailure::rowErrorWithText(msg::kInvalidNumber, k, u'(' + *tokens[c] + u')'));
       pair[c] = *value;
     }
     for (int c = 0; c < 2; ++c) {

@@ -21,7 +21,9 @@ QString StrNaInt2(int i) {
   return QString(blanks, u' ') + digits;
 }
 
-QString StrNaCarku4(double x) { return numerva::StrNaCarku4(x); }
+QString StrNaCarku4(double x) {
+  return numerva::StrNaCarku4(x);
+}
 
 QString StrNaCarku5(double x) {
   QString text = numerva::detail::formatFixed(x, 7, 6, u'.');

@@ -9,7 +9,9 @@ namespace {
 
 const QString kFourBlanks = QStringLiteral("    ");
 
-QString countText(qint64 count) { return kFourBlanks + StrNaInt2(static_cast<int>(count)); }
+QString countText(qint64 count) {
+  return kFourBlanks + StrNaInt2(static_cast<int>(count));
+}
 
 QString classNumber(int c) {
   return c < 10 ? QStringLiteral(" ") + QString::number(c) : QString::number(c);
@@ -89,7 +91,9 @@ void RawDataTableModel::setShown(bool shown) {
   refresh();
 }
 
-int RawDataTableModel::gridRowCount() const { return shown_ ? model_.PocetPrvku + 1 : 1; }
+int RawDataTableModel::gridRowCount() const {
+  return shown_ ? model_.PocetPrvku + 1 : 1;
+}
 
 QString RawDataTableModel::cell(int column, int row) const {
   if (row == 0) {
@@ -156,9 +160,13 @@ void OneDTableModel::setOnlyNonZero(bool onlyNonZero) {
   refresh();
 }
 
-void OneDTableModel::update() { listing_ = NaplnStringH1D(model_, k_, onlyNonZero_); }
+void OneDTableModel::update() {
+  listing_ = NaplnStringH1D(model_, k_, onlyNonZero_);
+}
 
-int OneDTableModel::gridRowCount() const { return listedClasses() + 2; }
+int OneDTableModel::gridRowCount() const {
+  return listedClasses() + 2;
+}
 
 QString OneDTableModel::cell(int column, int row) const {
   if (row == 0) {
@@ -199,10 +207,13 @@ void TwoDTableModel::setView(TwoDView view) {
   endResetModel();
 }
 
-int TwoDTableModel::gridRowCount() const { return static_cast<int>(view_.rows.size()) + 2; }
+int TwoDTableModel::gridRowCount() const {
+  return static_cast<int>(view_.rows.size()) + 2;
+}
 
 QString TwoDTableModel::cell(int column, int row) const {
-  if (row == 0) return column == 0 ? QStringLiteral("  p  ( index )") : histogramHeading(model_, column);
+  if (row == 0)
+    return column == 0 ? QStringLiteral("  p  ( index )") : histogramHeading(model_, column);
   const int r = static_cast<int>(view_.rows.size());
   if (row == r + 1) {
     if (column == 2) return TextCis(127);

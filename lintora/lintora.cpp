@@ -68,7 +68,9 @@ struct Keyed {
   std::uint32_t index;
 };
 
-bool byValue(const Keyed& l, const Keyed& r) { return l.value < r.value; }
+bool byValue(const Keyed& l, const Keyed& r) {
+  return l.value < r.value;
+}
 
 // Bucket sort by value: one bucket per entry over the range of the values, then
 // each bucket sorted on its own. Smooth data take linear time; clustered values

@@ -14,7 +14,9 @@ namespace {
 
 const QString kErrorTitle = QStringLiteral("E r r o r");
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // The text without its leading blanks, when it is a decimal floating-point
 // number in the accepted shape; otherwise empty.
@@ -103,8 +105,8 @@ bool prevod_long(const QString& ret, int& prev, const QString& txt) {
     if (value > 0x100000000LL) return fail(txt);
   }
   if (negative) value = -value;
-  if (base == 10 && (value > std::numeric_limits<int>::max() ||
-                     value < std::numeric_limits<int>::min()))
+  if (base == 10 &&
+      (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()))
     return fail(txt);
   if (base == 16 && (value > 0xFFFFFFFFLL || value < -0x80000000LL)) return fail(txt);
   prev = static_cast<int>(static_cast<quint32>(value));

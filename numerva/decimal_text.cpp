@@ -137,8 +137,9 @@ QString formatFixed(long double value, int precision, int decimals, QChar separa
   const Digits limited = roundedTo(exact, precision);
   if (!limited.digits.empty() && limited.exponent > precision)
     return formatGeneral(value, precision, separator);
-  const Digits d =
-      exact.digits.empty() ? exact : roundedTo(exact, std::min(precision, exact.exponent + decimals));
+  const Digits d = exact.digits.empty()
+                       ? exact
+                       : roundedTo(exact, std::min(precision, exact.exponent + decimals));
   if (d.negative) text += u'-';
   if (d.digits.empty() || d.exponent <= 0) {
     text += u'0';

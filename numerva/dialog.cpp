@@ -64,7 +64,9 @@ constexpr const char* kModalResult = "modalResult";
 
 }  // namespace
 
-void DodejDoMessage(bool Bol) { Cestina = Bol; }
+void DodejDoMessage(bool Bol) {
+  Cestina = Bol;
+}
 
 int DefMessageDlg(const QString& Title, const QString& Msg, TMsgDlgType DlgType,
                   TMsgDlgButtons Buttons, int DefButton, int HelpCtx) {

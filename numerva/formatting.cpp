@@ -43,9 +43,15 @@ QString rightAlignedInt(qint64 x, int width) {
 
 }  // namespace
 
-QString StrNaCarku(double X) { return scientific(X, 6, 2); }
-QString StrNaCarku1(double X) { return scientific(X, 6, 2); }
-QString StrNaCarku2(double X) { return scientific(X, 3, 2); }
+QString StrNaCarku(double X) {
+  return scientific(X, 6, 2);
+}
+QString StrNaCarku1(double X) {
+  return scientific(X, 6, 2);
+}
+QString StrNaCarku2(double X) {
+  return scientific(X, 3, 2);
+}
 
 QString StrNaCarku3(double X) {
   const double a = std::fabs(X);
@@ -53,7 +59,9 @@ QString StrNaCarku3(double X) {
   return fixed(X, 15, 10);
 }
 
-QString StrNaCarku4(double X) { return fixed(X, 12, 5); }
+QString StrNaCarku4(double X) {
+  return fixed(X, 12, 5);
+}
 
 QString StrNaCarku5(double X) {
   const QString text = fixed(X, 10, 9);
@@ -63,9 +71,13 @@ QString StrNaCarku5(double X) {
   return text;
 }
 
-QString StrNaCarku6(double X) { return scientific(X, 5, 2); }
+QString StrNaCarku6(double X) {
+  return scientific(X, 5, 2);
+}
 
-QString TiskPrv(long double X) { return scientific(X, 30, 0); }
+QString TiskPrv(long double X) {
+  return scientific(X, 30, 0);
+}
 
 QString StrBottomGraf(double X) {
   const QChar sep = detail::regional().decimalSeparator;
@@ -79,8 +91,12 @@ QString StrBottomGraf(double X) {
   return formatScientific(X, 5, 1, sep);
 }
 
-QString StrNaInt(qint64 X) { return rightAlignedInt(X, 12); }
-QString StrNaInt1(qint64 X) { return rightAlignedInt(X, 6); }
+QString StrNaInt(qint64 X) {
+  return rightAlignedInt(X, 12);
+}
+QString StrNaInt1(qint64 X) {
+  return rightAlignedInt(X, 6);
+}
 
 QString StrNaInt2(int i) {
   const QString digits = QString::number(i);

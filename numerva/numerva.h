@@ -107,14 +107,14 @@ NUMERVA_EXPORT QString VypMedian(bool TypHist, std::span<const double> PoleA2, d
                                  double max, int n);
 NUMERVA_EXPORT QString VypMode(std::span<const double> Pole, double min, double max, int n);
 NUMERVA_EXPORT double PrumerX(std::span<const double> Pole, double min, double max, int n);
-NUMERVA_EXPORT double StrHodX(std::span<const double> Pole, double min, double max,
-                              double PrumerX, int n);
-NUMERVA_EXPORT double RozptylX(std::span<const double> Pole, double min, double max,
-                               double PrumerX, int n);
-NUMERVA_EXPORT double Skewness(std::span<const double> Pole, double min, double max,
-                               double PrumerX, double SumaCetn, int n);
-NUMERVA_EXPORT double Kurtosis(std::span<const double> Pole, double min, double max,
-                               double PrumerX, double SumaCetn, int n);
+NUMERVA_EXPORT double StrHodX(std::span<const double> Pole, double min, double max, double PrumerX,
+                              int n);
+NUMERVA_EXPORT double RozptylX(std::span<const double> Pole, double min, double max, double PrumerX,
+                               int n);
+NUMERVA_EXPORT double Skewness(std::span<const double> Pole, double min, double max, double PrumerX,
+                               double SumaCetn, int n);
+NUMERVA_EXPORT double Kurtosis(std::span<const double> Pole, double min, double max, double PrumerX,
+                               double SumaCetn, int n);
 NUMERVA_EXPORT double KoefVariX(double PrumerX, double SigmaX);
 NUMERVA_EXPORT QString KoefVariY(double MiY, double SigmaY);
 NUMERVA_EXPORT double PrumerY(std::span<const double> Pole, int n);

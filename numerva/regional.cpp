@@ -42,7 +42,8 @@ const RegionalSettings loadedSettings = settingsOf(QLocale::system());
 
 }  // namespace
 
-const RegionalSettings& regional() { return loadedSettings; }
-
+const RegionalSettings& regional() {
+  return loadedSettings;
+}
 
 }  // namespace numerva::detail

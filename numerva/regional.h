@@ -15,5 +15,4 @@ struct RegionalSettings {
 
 const RegionalSettings& regional();
 
-
 }  // namespace numerva::detail

@@ -35,7 +35,9 @@ void addHeader(Lines& out, const QString& identification, const char* type) {
 
 }  // namespace
 
-QString disBound(double value) { return StrNaCarku4(value).remove(u' '); }
+QString disBound(double value) {
+  return StrNaCarku4(value).remove(u' ');
+}
 
 QByteArray disFile1D(const DataModel& model, int k) {
   Lines out;
@@ -46,7 +48,8 @@ QByteArray disFile1D(const DataModel& model, int k) {
   out.add(QStringLiteral("Total=") + QString::number(model.PocetPrvku));
   out.add(QString());
   out.add(QStringLiteral("[Bins]"));
-  for (int i = 1; i <= model.TridaN; ++i) out.add(QString::number(roundCount(model.JednHist[k][i][2])));
+  for (int i = 1; i <= model.TridaN; ++i)
+    out.add(QString::number(roundCount(model.JednHist[k][i][2])));
   return out.take();
 }
 

@@ -65,6 +65,8 @@ QString CoreFailure::text() const {
   return {};
 }
 
-QString CoreFailure::title() const { return TextCis(titleMessage); }
+QString CoreFailure::title() const {
+  return TextCis(titleMessage);
+}
 
 }  // namespace varnix

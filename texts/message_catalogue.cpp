@@ -17,92 +17,78 @@ struct Message {
 // dialog are 1 to 4; several entries are headings or fragments that callers
 // join with data. Blanks, tabs and line breaks belong to the texts.
 constexpr Message kMessages[] = {
-    {1, u"P o t v r z e n í",
-     u"C o n f i r m a t i o n"},
-    {2, u"I n f o r m a c e",
-     u"I n f o r m a t i o n"},
-    {3, u"C h y b a",
-     u"E r r o r"},
-    {4, u"U p o z o r n ě n í",
-     u"W a r n i n g"},
-    {6, u"Velikost písma obrazovky je nastavena na %sdpi.\r\nProgram je optimalizován pro velikost písma 96dpi.\r\n\r\n\tNastavte prosím :\r\n\r\nOvládací panely | Obrazovka | Nastavení | Upřesnit...|\r\n\tObecné | Obrazovka | Velikost písma | Malá písma | Normální velikost (96 dpi) !",
-     u"\tType size of the screen is set up to %sdpi.\r\nProgram is optimized for type size 96dpi.\r\n\r\n\tSet up, please :\r\n\r\nControl panels | Screen | Set Up | Specify...|\r\n\tGeneral | Screen | Type size | Small fonts | Normal Size (96 dpi) !"},
-    {7, u"Šířka obrazovky je nastavena na %s pixelů.\r\nProgram je optimalizován pro velikost 1024 x 768 pixelů !\r\n\r\n\tNastavte prosím vlastnosti obrazovky :\r\n\r\nOvládací panely | Obrazovka | Nastavení ... Rozlišení obrazovky .... \r\n\t\t1024 x 768 pixelů !",
-     u"\tWidth of the screen is set up to %s pixels.\r\nProgram is optimized to the resolution min. 1024 x 768 pixels !\r\n\r\n\tSet up, please, screen properties :\r\n\r\nControl panels | Screen | Set Up ... Screen Resolution .... \r\n\t\t1024 x 768 pixels !"},
-    {9, u"%s.název_statisticky_závislých_náhodných_proměnných\r\n\t\tc h y b í\r\n\t( 1.řádek vstupních dat )\r\n\r\nZadáno   : (%s)",
-     u"%s.name_of_statistically_dependent_random_variables\r\n\t  n o t   a s s i g n e\r\n\t(1.row of input data)\r\n\r\nSet  :  %s"},
+    {1, u"P o t v r z e n í", u"C o n f i r m a t i o n"},
+    {2, u"I n f o r m a c e", u"I n f o r m a t i o n"},
+    {3, u"C h y b a", u"E r r o r"},
+    {4, u"U p o z o r n ě n í", u"W a r n i n g"},
+    {6,
+     u"Velikost písma obrazovky je nastavena na %sdpi.\r\nProgram je optimalizován pro velikost "
+     u"písma 96dpi.\r\n\r\n\tNastavte prosím :\r\n\r\nOvládací panely | Obrazovka | Nastavení | "
+     u"Upřesnit...|\r\n\tObecné | Obrazovka | Velikost písma | Malá písma | Normální velikost (96 "
+     u"dpi) !",
+     u"\tType size of the screen is set up to %sdpi.\r\nProgram is optimized for type size "
+     u"96dpi.\r\n\r\n\tSet up, please :\r\n\r\nControl panels | Screen | Set Up | "
+     u"Specify...|\r\n\tGeneral | Screen | Type size | Small fonts | Normal Size (96 dpi) !"},
+    {7,
+     u"Šířka obrazovky je nastavena na %s pixelů.\r\nProgram je optimalizován pro velikost 1024 x "
+     u"768 pixelů !\r\n\r\n\tNastavte prosím vlastnosti obrazovky :\r\n\r\nOvládací panely | "
+     u"Obrazovka | Nastavení ... Rozlišení obrazovky .... \r\n\t\t1024 x 768 pixelů !",
+     u"\tWidth of the screen is set up to %s pixels.\r\nProgram is optimized to the resolution "
+     u"min. 1024 x 768 pixels !\r\n\r\n\tSet up, please, screen properties :\r\n\r\nControl panels "
+     u"| Screen | Set Up ... Screen Resolution .... \r\n\t\t1024 x 768 pixels !"},
+    {9,
+     u"%s.název_statisticky_závislých_náhodných_proměnných\r\n\t\tc h y b í\r\n\t( 1.řádek "
+     u"vstupních dat )\r\n\r\nZadáno   : (%s)",
+     u"%s.name_of_statistically_dependent_random_variables\r\n\t  n o t   a s s i g n "
+     u"e\r\n\t(1.row of input data)\r\n\r\nSet  :  %s"},
     {21, u"Soubor \r\n\r\n    %s\r\n\r\njiž existuje ! Přepsat ?",
      u"File \r\n\r\n\t%s\r\n\r\n\t\t\t\t exists.  O v e r w r i t e ?"},
-    {22, u"Chyba při zapisování souboru %s",
-     u"Write error ! File %s"},
+    {22, u"Chyba při zapisování souboru %s", u"Write error ! File %s"},
     {26, u"Chcete opravdu přejít k default hodnotám barev objektů a textů ?",
      u"Do you really want to  u s e  original default values ?"},
-    {29, u"Konfigurační soubor nebyl nalezen !",
-     u"Configuration file not found !"},
-    {33, u"Chcete opravdu ukončit program Varnix ?",
-     u"C l o s e  V a r n i x ?"},
-    {34, u"\tA d r e s á ř e  :\r\n\r\n\r\nVarnix\t:   %s\r\n\r\nPrvotních dat\t:   %s\r\nHistogramů\t:   %s\r\n\r\n",
-     u"D i r e c t o r i e s  :\r\n\r\n\r\nVarnix\t   :   %s\r\n\r\nRaw data\t   :   %s\r\nResults\t\t   :   %s\r\n"},
+    {29, u"Konfigurační soubor nebyl nalezen !", u"Configuration file not found !"},
+    {33, u"Chcete opravdu ukončit program Varnix ?", u"C l o s e  V a r n i x ?"},
+    {34,
+     u"\tA d r e s á ř e  :\r\n\r\n\r\nVarnix\t:   %s\r\n\r\nPrvotních dat\t:   "
+     u"%s\r\nHistogramů\t:   %s\r\n\r\n",
+     u"D i r e c t o r i e s  :\r\n\r\n\r\nVarnix\t   :   %s\r\n\r\nRaw data\t   :   "
+     u"%s\r\nResults\t\t   :   %s\r\n"},
     {37, u"Graf korelačních koeficientů 2D histogramu",
      u"Chart of the Correlation coefficients 2D histogram"},
-    {38, u"Korelační koeficient",
-     u"Correlation coefficient"},
+    {38, u"Korelační koeficient", u"Correlation coefficient"},
     {39, u"Počet intervalů 2D histogramu statisticky závislých vstupních náhodných veličin N",
      u"The number of intervals N statistically dependent input random variables 2D histogram"},
-    {41, u"    ( Prvotní data :  ",
-     u"    ( Raw data :  "},
-    {51, u"Graf numerických indexů korelace",
-     u"Chart of numerical correlation index"},
+    {41, u"    ( Prvotní data :  ", u"    ( Raw data :  "},
+    {51, u"Graf numerických indexů korelace", u"Chart of numerical correlation index"},
     {52, u"Počet intervalů 2D histogramu statisticky (ne)závislých vstupních náhodných veličin N",
      u"The number of intervals N statistically (in)dependent input random variables 2D histogram"},
-    {53, u"Numerický korelační index",
-     u"Numerical correlation index"},
-    {54, u"Statisticky závislé veličiny",
-     u"Statistically dependent variables"},
-    {55, u"Statisticky nezávislé veličiny",
-     u"Statistically independent variables"},
-    {56, u"Mimo rozsah",
-     u"Limit overflow"},
-    {57, u"Chcete opravdu  p ř e r u š i t  ?",
-     u"Do you really want to  b r e a k  ?"},
-    {61, u"Chyba při spuštění poštovního programu",
-     u"Error of loading e-mail program"},
-    {62, u"Verze",
-     u"Version"},
-    {112, u"Soubor %s  n e e x i s t u j e  !",
-     u"File %s does  n o t  e x i s t !"},
-    {113, u"( počet < 2 )",
-     u"( count < 2 )"},
-    {114, u"( počet > 2 )",
-     u"( count > 2 )"},
-    {115, u"Neplatná číselná hodnota",
-     u"Invalid numeric value"},
+    {53, u"Numerický korelační index", u"Numerical correlation index"},
+    {54, u"Statisticky závislé veličiny", u"Statistically dependent variables"},
+    {55, u"Statisticky nezávislé veličiny", u"Statistically independent variables"},
+    {56, u"Mimo rozsah", u"Limit overflow"},
+    {57, u"Chcete opravdu  p ř e r u š i t  ?", u"Do you really want to  b r e a k  ?"},
+    {61, u"Chyba při spuštění poštovního programu", u"Error of loading e-mail program"},
+    {62, u"Verze", u"Version"},
+    {112, u"Soubor %s  n e e x i s t u j e  !", u"File %s does  n o t  e x i s t !"},
+    {113, u"( počet < 2 )", u"( count < 2 )"},
+    {114, u"( počet > 2 )", u"( count > 2 )"},
+    {115, u"Neplatná číselná hodnota", u"Invalid numeric value"},
     {116, u"Rozsah hodnot veličiny %s je příliš velký",
      u"The range of values of quantity %s is too large"},
-    {121, u" Pravděpod.",
-     u"Probability"},
-    {122, u"   Četnost",
-     u" Frequency"},
+    {121, u" Pravděpod.", u"Probability"},
+    {122, u"   Četnost", u" Frequency"},
     {123, u"Statisticky závislá náhodně proměnná veličina  ",
      u"Statistically dependent random variable"},
-    {125, u"Jednoduchý histogram : ",
-     u"Simple histogram : "},
+    {125, u"Jednoduchý histogram : ", u"Simple histogram : "},
     {126, u"Neplatný počet statisticky závislých náhodných veličin",
      u"Invalid number of statistically dependent random variables"},
-    {127, u" C e l k e m :",
-     u" T o t a l :"},
-    {128, u"Soubor RawData má počet prvků > ",
-     u"Number of RawDatas is  > "},
-    {129, u"skut",
-     u"real"},
-    {130, u"    na ",
-     u"    on "},
-    {131, u".řádku vst.dat !",
-     u".row data file !"},
-    {132, u"Pravděpodobnost    pf (z)",
-     u"Probability   pf (z)"},
-    {133, u"veličina",
-     u"quantity"},
+    {127, u" C e l k e m :", u" T o t a l :"},
+    {128, u"Soubor RawData má počet prvků > ", u"Number of RawDatas is  > "},
+    {129, u"skut", u"real"},
+    {130, u"    na ", u"    on "},
+    {131, u".řádku vst.dat !", u".row data file !"},
+    {132, u"Pravděpodobnost    pf (z)", u"Probability   pf (z)"},
+    {133, u"veličina", u"quantity"},
 };
 
 constexpr bool sortedByNumber() {
@@ -116,17 +102,20 @@ std::atomic<bool> czech{false};
 
 }  // namespace
 
-bool Cestina() { return czech.load(std::memory_order_relaxed); }
+bool Cestina() {
+  return czech.load(std::memory_order_relaxed);
+}
 
-void NastavCestinu(bool value) { czech.store(value, std::memory_order_relaxed); }
+void NastavCestinu(bool value) {
+  czech.store(value, std::memory_order_relaxed);
+}
 
 QString TextCis(int i) {
   const bool cz = Cestina();
   const auto* end = std::end(kMessages);
   const auto* it = std::lower_bound(std::begin(kMessages), end, i,
                                     [](const Message& m, int n) { return m.number < n; });
-  if (it != end && it->number == i)
-    return QString::fromUtf16(cz ? it->czech : it->english);
+  if (it != end && it->number == i) return QString::fromUtf16(cz ? it->czech : it->english);
   return QStringLiteral("TextCis[") + QString::number(i) +
          (cz ? QStringLiteral("] neexistuje !") : QStringLiteral("] no exist !"));
 }

@@ -64,7 +64,7 @@ TEST(Batch, IntervalCountFollowsTheWindowsRule) {
 TEST(Batch, DistributionFilesEqualTheGoldenFiles) {
   QTemporaryDir dir;
   const BatchRun run = batch({kSmall, "-n", "4", "--dis1", dir.filePath("a.dis"), "--dis2",
-                         dir.filePath("b.dis"), "--dis2d", dir.filePath("c.dis")});
+                              dir.filePath("b.dis"), "--dis2d", dir.filePath("c.dis")});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_EQ(fileBytes(dir.filePath("a.dis")), fileBytes(VARNIX_GOLDEN_DIR "/small_1d_q1.dis"));
   EXPECT_EQ(fileBytes(dir.filePath("b.dis")), fileBytes(VARNIX_GOLDEN_DIR "/small_1d_q2.dis"));
@@ -93,7 +93,8 @@ TEST(Batch, CorrelationTable) {
 
 TEST(Batch, CorrelationOverflowAndDegenerateSamples) {
   const BatchRun overflow = batch({kExample, "-n", "120", "--correlation"});
-  EXPECT_TRUE(overflow.out.contains("\nindependent,overflow,overflow,")) << overflow.out.toStdString();
+  EXPECT_TRUE(overflow.out.contains("\nindependent,overflow,overflow,"))
+      << overflow.out.toStdString();
   QTemporaryDir dir;
   QFile constant(dir.filePath("constant.txt"));
   ASSERT_TRUE(constant.open(QIODevice::WriteOnly));
@@ -144,7 +145,9 @@ struct FailureCase {
   QString message;  // expected at the start of standard error
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const FailureCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class BatchFailures : public ::testing::TestWithParam<FailureCase> {};
 
@@ -173,14 +176,26 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BatchFailures,
     ::testing::Values(
         FailureCase{"missing file", "", {}, 1, "File @/raw.txt does  n o t  e x i s t !\n"},
-        FailureCase{"missing file in Czech", "", {"--lang", "cs"}, 1,
+        FailureCase{"missing file in Czech",
+                    "",
+                    {"--lang", "cs"},
+                    1,
                     QString::fromUtf16(u"Soubor @/raw.txt  n e e x i s t u j e  !\n")},
-        FailureCase{"row error", "A B\n1 2\n3\n", {}, 1,
+        FailureCase{"row error",
+                    "A B\n1 2\n3\n",
+                    {},
+                    1,
                     "Invalid number of statistically dependent random variables\n    on 2.row "
                     "data file !\n\n\t( count < 2 )\n"},
-        FailureCase{"write error", "A B\n1 2\n3 4\n", {"--dis2d", "@/no/such/x.dis"}, 1,
+        FailureCase{"write error",
+                    "A B\n1 2\n3 4\n",
+                    {"--dis2d", "@/no/such/x.dis"},
+                    1,
                     "Write error ! File x.dis\n"},
-        FailureCase{"sweep write error", "A B\n1 2\n3 4\n", {"--sweep", "@/no/such/s.csv"}, 1,
+        FailureCase{"sweep write error",
+                    "A B\n1 2\n3 4\n",
+                    {"--sweep", "@/no/such/s.csv"},
+                    1,
                     "Write error ! File s.csv\n"},
         FailureCase{"unknown option", "A B\n1 2\n", {"--bogus"}, 2, "varnix-batch: "},
         FailureCase{"bad language", "A B\n1 2\n", {"--lang", "de"}, 2, "varnix-batch: "},

@@ -20,7 +20,9 @@ struct ClassCase {
   int expected;
 };
 
-void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const ClassCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class Classification : public ::testing::TestWithParam<ClassCase> {};
 
@@ -29,19 +31,19 @@ TEST_P(Classification, PutsTheValueIntoItsClass) {
   EXPECT_EQ(classOf(c.value, c.min, c.width, c.n), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boundaries, Classification,
-    ::testing::Values(ClassCase{"minimum", 0, 0, 1, 10, 1},
-                      ClassCase{"maximum, even N", 10, 0, 1, 10, 10},
-                      ClassCase{"maximum, odd N", 9, 0, 1, 9, 9},
-                      ClassCase{"boundary 1|2 goes to even 2", 1, 0, 1, 10, 2},
-                      ClassCase{"boundary 2|3 goes to even 2", 2, 0, 1, 10, 2},
-                      ClassCase{"boundary 3|4 goes to even 4", 3, 0, 1, 10, 4},
-                      ClassCase{"inside class 3", 2.4, 0, 1, 10, 3},
-                      ClassCase{"negative range", -0.75, -12.5, 11.75 / 4, 4, 4},
-                      ClassCase{"width 0", 5, 5, 0, 7, 1},
-                      ClassCase{"below the minimum", -3, 0, 1, 10, 1},
-                      ClassCase{"above the maximum", 30, 0, 1, 10, 10}));
+INSTANTIATE_TEST_SUITE_P(Boundaries, Classification,
+                         ::testing::Values(ClassCase{"minimum", 0, 0, 1, 10, 1},
+                                           ClassCase{"maximum, even N", 10, 0, 1, 10, 10},
+                                           ClassCase{"maximum, odd N", 9, 0, 1, 9, 9},
+                                           ClassCase{"boundary 1|2 goes to even 2", 1, 0, 1, 10, 2},
+                                           ClassCase{"boundary 2|3 goes to even 2", 2, 0, 1, 10, 2},
+                                           ClassCase{"boundary 3|4 goes to even 4", 3, 0, 1, 10, 4},
+                                           ClassCase{"inside class 3", 2.4, 0, 1, 10, 3},
+                                           ClassCase{"negative range", -0.75, -12.5, 11.75 / 4, 4,
+                                                     4},
+                                           ClassCase{"width 0", 5, 5, 0, 7, 1},
+                                           ClassCase{"below the minimum", -3, 0, 1, 10, 1},
+                                           ClassCase{"above the maximum", 30, 0, 1, 10, 10}));
 
 TEST(Classification, AgreesWithTheExtendedPrecisionRule) {
   std::mt19937 rng(11);
@@ -52,8 +54,10 @@ TEST(Classification, AgreesWithTheExtendedPrecisionRule) {
     const int n = 4 + trial % 147;
     const double width = (max - min) / n;
     // Values on class boundaries as well as anywhere in between.
-    const double x = trial % 3 == 0 ? min + (trial % n) * width : min + (max - min) * (trial % 97) / 96.0;
-    const long double q = (static_cast<long double>(x) - min + static_cast<long double>(width) / 2) / width;
+    const double x =
+        trial % 3 == 0 ? min + (trial % n) * width : min + (max - min) * (trial % 97) / 96.0;
+    const long double q =
+        (static_cast<long double>(x) - min + static_cast<long double>(width) / 2) / width;
     long long expected = std::llrint(q);
     expected = std::clamp<long long>(expected, 1, n);
     ASSERT_EQ(classOf(x, min, width, n), expected) << x << " " << min << " " << width << " " << n;
@@ -130,7 +134,8 @@ TEST(Histogram, InvariantsOverRandomDataSets) {
     EXPECT_EQ(j1, n);
     EXPECT_EQ(j2, n);
     for (int p = N * N + 1; p <= kMaxBunek; p += 97) EXPECT_EQ(model->GlobHist[p][3], 0);
-    for (int r = model->DvojHistRadku + 1; r <= kMaxBunek; r += 97) EXPECT_EQ(model->DvojHist[r][3], 0);
+    for (int r = model->DvojHistRadku + 1; r <= kMaxBunek; r += 97)
+      EXPECT_EQ(model->DvojHist[r][3], 0);
     for (int i = N + 1; i <= kMaxTridaN; ++i) EXPECT_EQ(model->JednHist[1][i][2], 0);
   }
 }

@@ -36,7 +36,9 @@ struct SampleCase {
   int entries;
 };
 
-void PrintTo(const SampleCase& c, std::ostream* os) { *os << c.pairs << " pairs, N " << c.N; }
+void PrintTo(const SampleCase& c, std::ostream* os) {
+  *os << c.pairs << " pairs, N " << c.N;
+}
 
 class IndependentSample : public ::testing::TestWithParam<SampleCase> {};
 

@@ -12,7 +12,8 @@ namespace {
 
 using namespace varnix;
 
-const QString kRowHead = QStringLiteral("Invalid number of statistically dependent random variables");
+const QString kRowHead =
+    QStringLiteral("Invalid number of statistically dependent random variables");
 
 QString rowError(int row, const QString& detail, const QString& head = kRowHead) {
   return head + QStringLiteral("\r\n    on ") + QString::number(row) +
@@ -25,7 +26,9 @@ struct ReaderCase {
   QString failure;  // English text; empty when the file loads
 };
 
-void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const ReaderCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class Reader : public ::testing::TestWithParam<ReaderCase> {};
 
@@ -63,12 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"data line with three items", "X Y\r\n1 2 3\r\n", rowError(1, "( count > 2 )")},
         ReaderCase{"empty line after the data", "X Y\r\n1 2\r\n\r\n", rowError(2, "( count < 2 )")},
         ReaderCase{"blank line", "X Y\r\n1 2\r\n \t \r\n4 5\r\n", rowError(2, "( count < 2 )")},
-        ReaderCase{"name that is a number",
-                   "1 2\r\n1 2\r\n",
+        ReaderCase{"name that is a number", "1 2\r\n1 2\r\n",
                    "1.name_of_statistically_dependent_random_variables\r\n\t  n o t   a s s i g n "
                    "e\r\n\t(1.row of input data)\r\n\r\nSet  :  1 "},
-        ReaderCase{"second name that is a number",
-                   "Y -0.5\r\n1 2\r\n",
+        ReaderCase{"second name that is a number", "Y -0.5\r\n1 2\r\n",
                    "2.name_of_statistically_dependent_random_variables\r\n\t  n o t   a s s i g n "
                    "e\r\n\t(1.row of input data)\r\n\r\nSet  :  -0.5 "},
         ReaderCase{"zero as a name", "0 Y\r\n1 2\r\n", ""},
@@ -86,8 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                    rowError(1, "(1e999)", "Invalid numeric value")},
         ReaderCase{"range too wide", "X Y\r\n-1e308 1\r\n1e308 2\r\n",
                    "The range of values of quantity X is too large"},
-        ReaderCase{"binary garbage", QByteArray("X Y\r\n\x01\x02\xff \x00\x05\r\n", 13),
-                   rowError(1, QString::fromUtf16(u"(\u0001\u0002\u02d9)"), "Invalid numeric value")},
+        ReaderCase{
+            "binary garbage", QByteArray("X Y\r\n\x01\x02\xff \x00\x05\r\n", 13),
+            rowError(1, QString::fromUtf16(u"(\u0001\u0002\u02d9)"), "Invalid numeric value")},
         ReaderCase{"very long line", "X Y\r\n1 " + QByteArray(100000, '7') + "\r\n",
                    rowError(1, "(1 " + QString(22, u'7') + "...)", "Invalid numeric value")}));
 
@@ -102,9 +104,15 @@ TEST(Reader, MixedBlanksTabsAndDecimalCommas) {
 }
 
 TEST(Reader, EncodingsAndByteOrderMark) {
-  const RawData utf8 = *parseRawData("\xEF\xBB\xBF\xC4\x8D" "as tlak\r\n1 2\r\n").data;
+  const RawData utf8 = *parseRawData(
+                            "\xEF\xBB\xBF\xC4\x8D"
+                            "as tlak\r\n1 2\r\n")
+                            .data;
   EXPECT_EQ(utf8.Nadpis[1], QString::fromUtf16(u"čas "));
-  const RawData cp1250 = *parseRawData("\xE8" "as tlak\r\n1 2\r\n").data;  // "čas" in Windows-1250
+  const RawData cp1250 = *parseRawData(
+                              "\xE8"
+                              "as tlak\r\n1 2\r\n")
+                              .data;  // "čas" in Windows-1250
   EXPECT_EQ(cp1250.Nadpis[1], QString::fromUtf16(u"čas "));
 }
 

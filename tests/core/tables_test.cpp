@@ -12,7 +12,9 @@ namespace {
 using namespace varnix;
 using coretest::computed;
 
-QString blanks(int n) { return QString(n, u' '); }
+QString blanks(int n) {
+  return QString(n, u' ');
+}
 
 TEST(TableShapes, ProgramIntegersAndProbabilities) {
   EXPECT_EQ(StrNaInt2(0), blanks(8) + "-");

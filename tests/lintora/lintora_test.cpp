@@ -17,7 +17,9 @@ using lintora::Spearman2;
 using lintora::Spearman2a;
 using Vec = std::vector<double>;
 
-int size(const Vec& v) { return static_cast<int>(v.size()); }
+int size(const Vec& v) {
+  return static_cast<int>(v.size());
+}
 
 struct KnownCase {
   const char* name;
@@ -27,7 +29,9 @@ struct KnownCase {
   double spearman;
 };
 
-void PrintTo(const KnownCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KnownCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class KnownValues : public ::testing::TestWithParam<KnownCase> {};
 
@@ -41,24 +45,33 @@ INSTANTIATE_TEST_SUITE_P(
     Samples, KnownValues,
     ::testing::Values(
         // x 1..5, y 2 4 5 4 5: means 3 and 4; Sxy 6, Sxx 10, Syy 6.
-        KnownCase{"small", {1, 2, 3, 4, 5}, {2, 4, 5, 4, 5}, 6 / std::sqrt(60.0),
+        KnownCase{"small",
+                  {1, 2, 3, 4, 5},
+                  {2, 4, 5, 4, 5},
+                  6 / std::sqrt(60.0),
                   // ranks of y: 1, 2.5, 4.5, 2.5, 4.5; Sxy 7, Sxx 10, Syy 9
                   7 / std::sqrt(90.0)},
         // Ties in both: x ranks 1.5 1.5 3 4, y ranks 1 2.5 2.5 4.
-        KnownCase{"ties", {1, 1, 2, 3}, {10, 20, 20, 30},
+        KnownCase{"ties",
+                  {1, 1, 2, 3},
+                  {10, 20, 20, 30},
                   // x mean 1.75, y mean 20: Sxy 20, Sxx 2.75, Syy 200
                   20 / std::sqrt(2.75 * 200),
                   // rank means 2.5: Sxy 3.75, Sxx 4.5, Syy 4.5
                   3.75 / 4.5},
-        KnownCase{"monotone but not linear", {1, 2, 3, 4}, {1, 4, 9, 16},
+        KnownCase{"monotone but not linear",
+                  {1, 2, 3, 4},
+                  {1, 4, 9, 16},
                   // Sxy 25, Sxx 5, Syy 129
-                  25 / std::sqrt(5.0 * 129), 1.0},
+                  25 / std::sqrt(5.0 * 129),
+                  1.0},
         KnownCase{"descending", {1, 2, 3}, {3, 2, 1}, -1.0, -1.0},
         // Pearson's father-and-son style textbook sample (Anscombe's first set): r = 0.81642.
         KnownCase{"anscombe I",
                   {10, 8, 13, 9, 11, 14, 6, 4, 12, 7, 5},
                   {8.04, 6.95, 7.58, 8.81, 8.33, 9.96, 7.24, 4.26, 10.84, 4.82, 5.68},
-                  0.81642051634484, 0.81818181818181818}));
+                  0.81642051634484,
+                  0.81818181818181818}));
 
 TEST(KnownValues, PerfectlyLinearSamplesGiveExactlyOne) {
   Vec x, up, down;

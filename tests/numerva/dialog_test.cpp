@@ -96,7 +96,9 @@ struct ConversionCase {
   double value;
 };
 
-void PrintTo(const ConversionCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const ConversionCase& c, std::ostream* os) {
+  *os << '"' << c.text << '"';
+}
 
 class DoubleConversion : public ::testing::TestWithParam<ConversionCase> {};
 
@@ -128,17 +130,13 @@ TEST_P(DoubleConversion, AcceptsOnlyWholeNumbers) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, DoubleConversion,
-                         ::testing::Values(ConversionCase{"1.5", true, 1.5},
-                                           ConversionCase{"  -2.5e3", true, -2500},
-                                           ConversionCase{"+.5", true, 0.5},
-                                           ConversionCase{"7.", true, 7},
-                                           ConversionCase{"1,5", false, 0},
-                                           ConversionCase{"1.5 ", false, 0},
-                                           ConversionCase{"abc", false, 0},
-                                           ConversionCase{"", false, 0},
-                                           ConversionCase{"1e", false, 0},
-                                           ConversionCase{"1e999", false, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DoubleConversion,
+    ::testing::Values(ConversionCase{"1.5", true, 1.5}, ConversionCase{"  -2.5e3", true, -2500},
+                      ConversionCase{"+.5", true, 0.5}, ConversionCase{"7.", true, 7},
+                      ConversionCase{"1,5", false, 0}, ConversionCase{"1.5 ", false, 0},
+                      ConversionCase{"abc", false, 0}, ConversionCase{"", false, 0},
+                      ConversionCase{"1e", false, 0}, ConversionCase{"1e999", false, 0}));
 
 TEST(IntegerConversion, DecimalAndHexadecimal) {
   int value = 0;

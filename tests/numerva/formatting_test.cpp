@@ -23,7 +23,9 @@ struct FormatCase {
   const char* expected;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name << "(" << c.value << ")"; }
+void PrintTo(const FormatCase& c, std::ostream* os) {
+  *os << c.name << "(" << c.value << ")";
+}
 
 class NumberShapes : public ::testing::TestWithParam<FormatCase> {};
 
@@ -34,21 +36,20 @@ TEST_P(NumberShapes, GiveExactText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scientific, NumberShapes,
-    ::testing::Values(
-        FormatCase{"StrNaCarku1", StrNaCarku1, 0.5, " 5.00000E-01"},
-        FormatCase{"StrNaCarku1", StrNaCarku1, -0.5, "-5.00000E-01"},
-        FormatCase{"StrNaCarku1", StrNaCarku1, 0, " 0.00000E+00"},
-        FormatCase{"StrNaCarku1", StrNaCarku1, 123456, " 1.23456E+05"},
-        FormatCase{"StrNaCarku1", StrNaCarku1, 1234565, " 1.23457E+06"},
-        FormatCase{"StrNaCarku1", StrNaCarku1, 999999.5, " 1.00000E+06"},
-        FormatCase{"StrNaCarku1", StrNaCarku1, 1e-300, " 1.00000E-300"},
-        FormatCase{"StrNaCarku1", StrNaCarku1, 0.375, " 3.75000E-01"},
-        FormatCase{"StrNaCarku1", StrNaCarku1, kNaN, " NAN"},
-        FormatCase{"StrNaCarku1", StrNaCarku1, kInf, " INF"},
-        FormatCase{"StrNaCarku1", StrNaCarku1, -kInf, "-INF"},
-        FormatCase{"StrNaCarku", StrNaCarku, -1, "-1.00000E+00"},
-        FormatCase{"StrNaCarku2", StrNaCarku2, 0.12345, " 1.23E-01"},
-        FormatCase{"StrNaCarku6", StrNaCarku6, 98765.4321, " 9.8765E+04"}));
+    ::testing::Values(FormatCase{"StrNaCarku1", StrNaCarku1, 0.5, " 5.00000E-01"},
+                      FormatCase{"StrNaCarku1", StrNaCarku1, -0.5, "-5.00000E-01"},
+                      FormatCase{"StrNaCarku1", StrNaCarku1, 0, " 0.00000E+00"},
+                      FormatCase{"StrNaCarku1", StrNaCarku1, 123456, " 1.23456E+05"},
+                      FormatCase{"StrNaCarku1", StrNaCarku1, 1234565, " 1.23457E+06"},
+                      FormatCase{"StrNaCarku1", StrNaCarku1, 999999.5, " 1.00000E+06"},
+                      FormatCase{"StrNaCarku1", StrNaCarku1, 1e-300, " 1.00000E-300"},
+                      FormatCase{"StrNaCarku1", StrNaCarku1, 0.375, " 3.75000E-01"},
+                      FormatCase{"StrNaCarku1", StrNaCarku1, kNaN, " NAN"},
+                      FormatCase{"StrNaCarku1", StrNaCarku1, kInf, " INF"},
+                      FormatCase{"StrNaCarku1", StrNaCarku1, -kInf, "-INF"},
+                      FormatCase{"StrNaCarku", StrNaCarku, -1, "-1.00000E+00"},
+                      FormatCase{"StrNaCarku2", StrNaCarku2, 0.12345, " 1.23E-01"},
+                      FormatCase{"StrNaCarku6", StrNaCarku6, 98765.4321, " 9.8765E+04"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Fixed, NumberShapes,
