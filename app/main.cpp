@@ -1,13 +1,15 @@
 // Program entry of Varnix.
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QMainWindow>
+
+#include "app/main_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Varnix"));
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Varnix"));
-  window.setMinimumSize(1000, 600);
+  QApplication::setApplicationDisplayName(QStringLiteral("Varnix"));
+  varnix::TForm1 window(varnix::WindowEnvironment::standard());
+  if (window.ended()) return 0;
+  window.createSecondaryWindows();
   window.show();
   return QApplication::exec();
 }

@@ -75,6 +75,8 @@ constexpr Message kMessages[] = {
     {115, u"Neplatná číselná hodnota", u"Invalid numeric value"},
     {116, u"Rozsah hodnot veličiny %s je příliš velký",
      u"The range of values of quantity %s is too large"},
+    {117, u"Nastavení nelze uložit do souboru %s",
+     u"The settings cannot be saved to the file %s"},
     {121, u" Pravděpod.", u"Probability"},
     {122, u"   Četnost", u" Frequency"},
     {123, u"Statisticky závislá náhodně proměnná veličina  ",

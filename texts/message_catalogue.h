@@ -23,6 +23,7 @@ inline constexpr int kErrorTitle = 3;
 inline constexpr int kWarningTitle = 4;
 inline constexpr int kInvalidNumber = 115;
 inline constexpr int kRangeTooLarge = 116;
+inline constexpr int kSettingsNotSaved = 117;
 }  // namespace msg
 
 }  // namespace varnix

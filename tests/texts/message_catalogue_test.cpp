@@ -54,7 +54,7 @@ TEST_F(Catalogue, StartsInEnglishAndFollowsTheSwitchBetweenCalls) {
 }
 
 TEST_F(Catalogue, FallbackForNumbersWithoutEntry) {
-  for (int n : {10, 0, 134, -5, 117}) {
+  for (int n : {10, 0, 134, -5, 118}) {
     NastavCestinu(false);
     EXPECT_EQ(TextCis(n), QString("TextCis[%1] no exist !").arg(n));
     NastavCestinu(true);

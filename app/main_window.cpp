@@ -1,0 +1,804 @@
+#include "app/main_window.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTime>
+#include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtGui/QShortcut>
+#include <QtGui/QStatusTipEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolTip>
+#include <QtWidgets/QVBoxLayout>
+
+#include "app/command_icons.h"
+#include "app/spin_edit.h"
+#include "data/histogram.h"
+#include "data/raw_data_reader.h"
+#include "data/table_models.h"
+#include "numerva/numerva.h"
+#include "settings/date_time_settings.h"
+#include "settings/listing_window.h"
+#include "settings/settings_keys.h"
+#include "texts/interface_texts.h"
+#include "texts/message_catalogue.h"
+#include "views/grid_view.h"
+
+namespace varnix {
+namespace {
+
+constexpr int kFileMissing = 112;
+const char* const kHintProperty = "varnixHint";
+
+QString lightYellowStyle(const char* widget) {
+  return QStringLiteral("%1 { background-color: %2; }")
+      .arg(QLatin1String(widget), QColor(kLightYellow).name());
+}
+
+// Gives an object its hint: the short part as tooltip, the long part as the
+// status bar text; the whole hint is kept so that it can be copied.
+void setHint(QObject* object, const QString& hint) {
+  if (!object) return;
+  object->setProperty(kHintProperty, hint);
+  const HintParts parts = splitHint(hint);
+  if (auto* widget = qobject_cast<QWidget*>(object)) {
+    widget->setToolTip(parts.tooltip.trimmed().isEmpty() ? QString() : parts.tooltip);
+    widget->setStatusTip(parts.statusText);
+  } else if (auto* act = qobject_cast<QAction*>(object)) {
+    act->setToolTip(parts.tooltip);
+    act->setStatusTip(parts.statusText);
+  } else if (auto* menu = qobject_cast<QMenu*>(object)) {
+    menu->menuAction()->setStatusTip(parts.statusText);
+  }
+}
+
+QString hintOf(const QObject* object) {
+  return object ? object->property(kHintProperty).toString() : QString();
+}
+
+void copyHint(QObject* to, const QObject* from) { setHint(to, hintOf(from)); }
+
+}  // namespace
+
+WindowEnvironment WindowEnvironment::standard() {
+  WindowEnvironment env;
+  env.programFile = QCoreApplication::applicationFilePath();
+  env.configPath = configurationPathFor(env.programFile);
+  env.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  env.startFolder = QDir::currentPath();
+  env.screenDpi = [] {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInchX()) : 96;
+  };
+  env.screenWidth = [] {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 1024;
+  };
+  env.terminate = [](int code) { QCoreApplication::exit(code); };
+  return env;
+}
+
+TForm1::TForm1(WindowEnvironment environment, QWidget* parent)
+    : QMainWindow(parent),
+      env_(std::move(environment)),
+      config_(env_.configPath),
+      model_(std::make_unique<DataModel>()) {
+  setObjectName(QStringLiteral("Form1"));
+  setMinimumSize(1000, 600);
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPixelSize(11);
+  setFont(font);
+
+  buildCommandPanel();
+  buildMenus();
+  buildPages();
+
+  auto* statusBar1 = new QStatusBar(this);
+  statusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  statusBar1->setStyleSheet(QStringLiteral("QStatusBar { background: white; }"));
+  statusClock_ = new QLabel(statusBar1);
+  statusClock_->setObjectName(QStringLiteral("StatusPanel0"));
+  statusClock_->setFixedWidth(60);
+  statusHint_ = new QLabel(statusBar1);
+  statusHint_->setObjectName(QStringLiteral("StatusPanel1"));
+  statusHint_->setMinimumWidth(800);
+  statusBar1->addWidget(statusClock_);
+  statusBar1->addWidget(statusHint_, 1);
+  statusBar1->setFixedHeight(19);
+  setStatusBar(statusBar1);
+
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(1000);
+  connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+  Timer1->start();
+
+  // Paths of the data folders; none is created or tested.
+  const QString documents = env_.documentsFolder;
+  DokumentPath = QDir::toNativeSeparators(
+      documents.isEmpty() ? QStringLiteral("/Probability")
+                          : QDir(documents).filePath(QStringLiteral("Probability")));
+  const QChar sep = QDir::separator();
+  HisPathName = env_.startFolder;
+  DataPathName = DokumentPath + sep + QStringLiteral("Histograms") + sep + QStringLiteral("Calculated");
+  PrvtDataPathName = DokumentPath + sep + QStringLiteral("Raw data");
+
+  NaplnINI();
+  VymazPage(false);
+  naplnJazyk(1, Cestina->isChecked());
+  if (ended_) return;
+  numerva::DodejDoMessage(Cestina->isChecked());
+  SpEdMinIntTestH->setRange(kMinTridaN, kMaxTridaN);
+  VymazStringGrid1();
+  VymazStringGrid9();
+  showPage(TabSheet1);
+  CisVerze = numerva::Verze(env_.programFile);
+  QPalette tips = QToolTip::palette();
+  tips.setColor(QPalette::ToolTipBase, QColor(128, 255, 255));
+  QToolTip::setPalette(tips);
+  setIntervalCount(*model_, SpEdMinIntTestH->value());
+  Nastav(false);
+  StringGrid9->hide();
+  VymazPage1(false);
+  model_->BolGrafKore = false;
+  Prerus->hide();
+  Timer1Timer();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createSecondaryWindows() {
+  form4_ = new TForm4(config_, this);
+  form4_->setWindowFlag(Qt::Tool);
+  naplnJazyk(4, Cestina->isChecked());
+  form4_->readPosition();
+}
+
+// --- Building the window -----------------------------------------------------
+
+void TForm1::buildCommandPanel() {
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("CentralWidget"));
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(1);
+
+  Panel1 = new QWidget(central);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFixedHeight(31);
+  layout->addWidget(Panel1);
+
+  struct ButtonSpec {
+    QPushButton** button;
+    const char* name;
+    int x;
+    CommandIcon icon;
+    void (TForm1::*handler)();
+  };
+  const ButtonSpec buttons[] = {
+      {&OpenRawData, "OpenRawData", 9, CommandIcon::Open, &TForm1::OpenRawDataClick},
+      {&Vypocet, "Vypocet", 35, CommandIcon::Compute, &TForm1::VypocetClick},
+      {&SaveH, "SaveH", 60, CommandIcon::Save, nullptr},
+      {&KoreKoef, "KoreKoef", 85, CommandIcon::Correlation, nullptr},
+      {&GrafKorKoef, "GrafKorKoef", 110, CommandIcon::CoefficientGraph, nullptr},
+      {&GrafNumInd, "GrafNumInd", 135, CommandIcon::IndexGraph, nullptr},
+      {&KontTisk, "KontTisk", 160, CommandIcon::Spreadsheet, nullptr},
+      {&BKonec, "BKonec", 185, CommandIcon::Exit, &TForm1::BKonecClick},
+      {&BDefHodn, "BDefHodn", 250, CommandIcon::Defaults, &TForm1::BDefHodnClick},
+      {&OVerzi, "OVerzi", 275, CommandIcon::About, nullptr},
+      {&OAdresach, "OAdresach", 300, CommandIcon::Folders, nullptr},
+  };
+  for (const ButtonSpec& spec : buttons) {
+    auto* button = new QPushButton(Panel1);
+    button->setObjectName(QString::fromLatin1(spec.name));
+    button->setGeometry(spec.x, 4, 25, 25);
+    button->setIcon(commandIcon(spec.icon));
+    button->setIconSize(QSize(18, 18));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    if (spec.handler) connect(button, &QPushButton::clicked, this, spec.handler);
+    *spec.button = button;
+  }
+  // Esc runs the end command: the button is the window's cancel button.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &TForm1::BKonecClick);
+
+  Label11 = new QLabel(Panel1);
+  Label11->setObjectName(QStringLiteral("Label11"));
+  Label11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Label11->hide();
+  Gauge1 = new QProgressBar(Panel1);
+  Gauge1->setObjectName(QStringLiteral("Gauge1"));
+  Gauge1->hide();
+
+  PageControl1 = new QTabWidget(central);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  layout->addWidget(PageControl1, 1);
+  setCentralWidget(central);
+}
+
+QAction* TForm1::action(QMenu* menu, const char* name, void (TForm1::*handler)(), bool checkable) {
+  auto* act = menu->addAction(QString::fromLatin1(name));
+  act->setObjectName(QString::fromLatin1(name));
+  act->setCheckable(checkable);
+  // A check item keeps its mark as it was: the command's handler sets the marks.
+  connect(act, &QAction::triggered, this, [this, act, handler](bool checked) {
+    if (act->isCheckable()) act->setChecked(!checked);
+    if (handler) (this->*handler)();
+  });
+  return act;
+}
+
+void TForm1::buildMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  auto menu = [&](QMenu* parentMenu, const char* name) {
+    QMenu* m = parentMenu ? parentMenu->addMenu(QString::fromLatin1(name))
+                          : bar->addMenu(QString::fromLatin1(name));
+    m->setObjectName(QString::fromLatin1(name));
+    return m;
+  };
+
+  QMenu* soubor = menu(nullptr, "Soubor1");
+  Otevt1 = action(soubor, "Otevt1", &TForm1::OpenRawDataClick);
+  soubor->addSeparator()->setObjectName(QStringLiteral("N1"));
+  Vypocet1 = action(soubor, "Vypocet1", &TForm1::VypocetClick);
+  SaveH1 = action(soubor, "SaveH1", nullptr);
+  KoreKoef1 = action(soubor, "KoreKoef1", nullptr);
+  GrafKore1 = action(soubor, "GrafKore1", nullptr);
+  GrafNumInd1 = action(soubor, "GrafNumInd1", nullptr);
+  KontTisk1 = action(soubor, "KontTisk1", nullptr);
+  soubor->addSeparator()->setObjectName(QStringLiteral("N2"));
+  Konec1 = action(soubor, "Konec1", &TForm1::BKonecClick);
+  Konec1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+  for (QAction* a : {Vypocet1, SaveH1, KoreKoef1, GrafKore1, GrafNumInd1, KontTisk1})
+    a->setEnabled(false);
+
+  QMenu* nastaveni = menu(nullptr, "Nastaven1");
+  Pedvolenhodnoty1 = action(nastaveni, "Pedvolenhodnoty1", &TForm1::BDefHodnClick);
+  QMenu* jazyk = menu(nastaveni, "Jazyk1");
+  Cestina = action(jazyk, "Cestina", &TForm1::CestinaClick, true);
+  Anglictina = action(jazyk, "Anglictina", &TForm1::AnglictinaClick, true);
+  Anglictina->setChecked(true);
+  QMenu* bottomAxis = menu(nastaveni, "BottomAxis");
+  index1 = action(bottomAxis, "index1", &TForm1::index1Click, true);
+  NonIndex = action(bottomAxis, "NonIndex", &TForm1::NonIndexClick, true);
+  index1->setText(QStringLiteral("&index f(z)"));
+  NonIndex->setText(QStringLiteral("&value f(z)"));
+  index1->setChecked(true);
+  VpisINIsouboru1 = action(nastaveni, "VpisINIsouboru1", &TForm1::VpisINIsouboru1Click);
+  QMenu* dateSeparator = menu(nastaveni, "DateSeparator1");
+  dateSeparator->setTitle(QStringLiteral("D&ate Separator"));
+  tecka1 = action(dateSeparator, "tecka1", &TForm1::tecka1Click, true);
+  minus1 = action(dateSeparator, "minus1", &TForm1::minus1Click, true);
+  lomitko1 = action(dateSeparator, "lomitko1", &TForm1::lomitko1Click, true);
+  QMenu* timeSeparator = menu(nastaveni, "TimeSeparator1");
+  timeSeparator->setTitle(QStringLiteral("T&ime Separator"));
+  tecka2 = action(timeSeparator, "tecka2", &TForm1::tecka2Click, true);
+  dvojtecka1 = action(timeSeparator, "dvojtecka1", &TForm1::dvojtecka1Click, true);
+
+  QMenu* napoveda = menu(nullptr, "Napoveda1");
+  OAdresach1 = action(napoveda, "OAdresach1", nullptr);
+  OAdresach1->setShortcut(QKeySequence(Qt::Key_F3));
+  OVerzi1 = action(napoveda, "OVerzi1", nullptr);
+  OVerzi1->setShortcut(QKeySequence(Qt::Key_F2));
+}
+
+void TForm1::buildPages() {
+  auto page = [&](const char* name, const QString& caption) {
+    auto* widget = new QWidget(PageControl1);
+    widget->setObjectName(QString::fromLatin1(name));
+    PageControl1->addTab(widget, caption);
+    return widget;
+  };
+  TabSheet1 = page("TabSheet1", QString());
+  TabSheet2 = page("TabSheet2", QStringLiteral("Histogram 1-D"));
+  TabSheet3 = page("TabSheet3", QStringLiteral("Histogram 2-D"));
+  TabSheet4 = page("TabSheet4", QString());
+  TabSheet5 = page("TabSheet5", QString());
+  // The page-change rule runs when the user selects a page, not when the
+  // program brings one to front.
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+    if (!programmaticPage_) PageControl1Change();
+  });
+
+  auto panel = [](QWidget* parentPage, const char* name) {
+    auto* widget = new QWidget(parentPage);
+    widget->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(parentPage);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(widget);
+    return widget;
+  };
+  Panel4 = panel(TabSheet2, "Panel4");
+  Panel2 = panel(TabSheet3, "Panel2");
+  Panel6 = panel(TabSheet4, "Panel6");
+  Panel7 = panel(TabSheet5, "Panel7");
+  Chart1 = new QWidget(Panel4);
+  Chart1->setObjectName(QStringLiteral("Chart1"));
+  Prerus = new QPushButton(Panel6);
+  Prerus->setObjectName(QStringLiteral("Prerus"));
+  Prerus1 = new QPushButton(Panel7);
+  Prerus1->setObjectName(QStringLiteral("Prerus1"));
+  Prerus1->hide();
+  Panel2->hide();
+  Panel6->hide();
+  Panel7->hide();
+
+  buildPage1(TabSheet1);
+}
+
+void TForm1::buildPage1(QWidget* page) {
+  Label1 = new QLabel(page);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  EdNazev = new QLineEdit(page);
+  EdNazev->setObjectName(QStringLiteral("EdNazev"));
+  EdNazev->setReadOnly(true);
+  EdNazev->setAlignment(Qt::AlignCenter);
+  EdNazev->setStyleSheet(lightYellowStyle("QLineEdit"));
+  Label3 = new QLabel(page);
+  Label3->setObjectName(QStringLiteral("Label3"));
+  Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Label3->setWordWrap(true);
+  SpEdMinIntTestH = new SpinEdit(page);
+  SpEdMinIntTestH->setObjectName(QStringLiteral("SpEdMinIntTestH"));
+  SpEdMinIntTestH->setRange(kMinTridaN, kMaxTridaN);
+  SpEdMinIntTestH->setStyleSheet(lightYellowStyle("QAbstractSpinBox"));
+  SpEdMinIntTestH->setText(QString::number(kDefaultTridaN));
+  connect(SpEdMinIntTestH, &SpinEdit::textChanged, this, &TForm1::SpEdMinIntTestHChange);
+
+  minMaxModel_ = new MinMaxTableModel(*model_, this);
+  rawModel_ = new RawDataTableModel(*model_, this);
+  globalModel_ = new GlobalHistogramTableModel(*model_, this);
+
+  StringGrid1 = new GridView(page);
+  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+  StringGrid1->setGridModel(minMaxModel_);
+  StringGrid1->setRowHeight(15);
+  StringGrid1->setColumnWidths({100, 100, 100});
+  StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  Label2 = new QLabel(page);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  StringGrid9 = new GridView(page);
+  StringGrid9->setObjectName(QStringLiteral("StringGrid9"));
+  StringGrid9->setGridModel(rawModel_);
+  StringGrid9->setColumnWidths({46, 76, 75});
+
+  Label8 = new QLabel(page);
+  Label8->setObjectName(QStringLiteral("Label8"));
+  StringGrid2 = new GridView(page);
+  StringGrid2->setObjectName(QStringLiteral("StringGrid2"));
+  StringGrid2->setGridModel(globalModel_);
+  StringGrid2->setColumnWidths({46, 75, 75, 75, 81});
+  layoutPage1();
+}
+
+void TForm1::layoutPage1() {
+  const int bottom = std::max(TabSheet1->height(), 453);
+  Label1->setGeometry(10, 38 - 32, 149, 18);
+  EdNazev->setGeometry(170, 32 - 26, 310, 23);
+  Label3->setGeometry(0, 56 - 26, 427, 30);
+  SpEdMinIntTestH->setGeometry(433, 61 - 26, 47, 22);
+  StringGrid1->setGeometry(173, 89 - 26, 310, 67);
+  Label2->setGeometry(258, 162 - 26, 222, 18);
+  StringGrid9->setGeometry(258, 183 - 26, 222, bottom - (183 - 26) - 8);
+  Label8->setGeometry(516, 8, 380, 18);
+  StringGrid2->setGeometry(516, 32, 380, bottom - 32 - 8);
+}
+
+void TForm1::showPage(QWidget* page) {
+  programmaticPage_ = true;
+  PageControl1->setCurrentWidget(page);
+  programmaticPage_ = false;
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (TabSheet1) layoutPage1();
+}
+
+// --- States ------------------------------------------------------------------
+
+void TForm1::Nastav(bool b) {
+  Vypocet->setEnabled(b);
+  Vypocet1->setEnabled(b);
+}
+
+void TForm1::VymazPage(bool b) {
+  for (QWidget* view : {static_cast<QWidget*>(StringGrid2), static_cast<QWidget*>(Label8),
+                        static_cast<QWidget*>(Label2), Chart1, Panel4, Panel2})
+    view->setHidden(!b);
+}
+
+void TForm1::VymazPage1(bool b) {
+  for (QPushButton* button : {KoreKoef, GrafKorKoef, GrafNumInd, KontTisk, SaveH})
+    button->setEnabled(b);
+  for (QAction* act : {KoreKoef1, GrafKore1, GrafNumInd1, KontTisk1, SaveH1}) act->setEnabled(b);
+}
+
+void TForm1::VymazStringGrid1() { minMaxModel_->setShown(false); }
+void TForm1::VymazStringGrid9() { rawModel_->setShown(false); }
+
+void TForm1::PageControl1Change() {
+  QWidget* page = PageControl1->currentWidget();
+  const bool histogramPage = page == TabSheet2 || page == TabSheet3;
+  const bool enabled =
+      Vypocet->isEnabled() && histogramPage && (!Panel4->isHidden() || !Panel2->isHidden());
+  SaveH->setEnabled(enabled);
+  SaveH1->setEnabled(enabled);
+  KontTisk->setEnabled(enabled);
+  KontTisk1->setEnabled(enabled);
+  if (!Prerus->isHidden() || !Prerus1->isHidden()) model_->Preruseni = true;
+}
+
+void TForm1::Timer1Timer() { statusClock_->setText(formatSettings().formatTime(QTime::currentTime())); }
+
+bool TForm1::event(QEvent* event) {
+  if (event->type() == QEvent::StatusTip) {
+    statusHint_->setText(static_cast<QStatusTipEvent*>(event)->tip());
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
+// --- Commands ----------------------------------------------------------------
+
+void TForm1::showFailure(const CoreFailure& failure) {
+  numerva::DefMessageDlg(failure.title(), failure.text(), numerva::mtError, numerva::mbOK,
+                         numerva::mrOk, 0);
+}
+
+void TForm1::OpenRawDataClick() {
+  QFileDialog dialog(this);
+  dialog.setObjectName(QStringLiteral("OpenDialog"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setDirectory(PrvtDataPathName);
+  dialog.setDefaultSuffix(QStringLiteral("txt"));
+  dialog.setNameFilters({QStringLiteral("Distributions Files (*.txt)"),
+                         QStringLiteral("All files (*.*)")});
+  dialog.selectFile(QStringLiteral("Raw_Data"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  nactiPrvotniData(dialog.selectedFiles().front());
+}
+
+void TForm1::nactiPrvotniData(const QString& path) {
+  FileName2 = path;
+  const RawDataResult read = readRawDataFile(path);
+  if (read.failure && read.failure->kind == CoreFailure::Kind::Message &&
+      read.failure->message == kFileMissing) {
+    showFailure(*read.failure);
+    return;
+  }
+  // Loading.
+  showPage(TabSheet1);
+  EdNazev->setText(QFileInfo(path).fileName());
+  VymazStringGrid1();
+  VymazStringGrid9();
+  Nastav(false);
+  VymazPage(false);
+  VymazPage1(false);
+  Panel6->hide();
+  Panel7->hide();
+  Label8->hide();
+  if (read.failure) {
+    showFailure(*read.failure);
+    return;
+  }
+  commitRawData(*model_, *read.data, SpEdMinIntTestH->value());
+  rawModel_->setShown(true);
+  StringGrid9->show();
+  minMaxModel_->setShown(true);
+  Nastav(true);
+  Label2->show();
+}
+
+void TForm1::VypocetClick() {
+  VymazPage(false);
+  RUN(*model_);
+  globalModel_->refresh();
+  VykresH2D(*model_, true, true);
+  showPage(TabSheet3);
+  VymazPage(true);
+  VymazPage1(true);
+}
+
+void TForm1::SpEdMinIntTestHChange() {
+  VymazPage(false);
+  setIntervalCount(*model_, SpEdMinIntTestH->value());
+  minMaxModel_->refresh();
+}
+
+void TForm1::BKonecClick() { close(); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (ended_) {
+    event->accept();
+    return;
+  }
+  if (!Ulozit() && !saveFailureReported_) {
+    saveFailureReported_ = true;
+    numerva::DefMessageDlg(TextCis(msg::kWarningTitle),
+                           FormatMessage(TextCis(msg::kSettingsNotSaved), {config_.path()}),
+                           numerva::mtWarning, numerva::mbOK, numerva::mrOk, 0);
+  }
+  const int answer = numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), TextCis(33),
+                                            numerva::mtConfirmation, numerva::mbYesNo,
+                                            numerva::mrYes, 0);
+  if (answer == numerva::mrYes) {
+    event->accept();
+    terminate(0);
+  } else {
+    event->ignore();
+  }
+}
+
+void TForm1::terminate(int code) {
+  ended_ = true;
+  if (env_.terminate) env_.terminate(code);
+}
+
+// --- Settings ----------------------------------------------------------------
+
+void TForm1::NaplnINI() {
+  using namespace keys;
+  const int left = config_.ReadInteger(kPosition, kForm1Left, 0);
+  const int top = config_.ReadInteger(kPosition, kForm1Top, 0);
+  const int width = config_.ReadInteger(kPosition, kForm1Width, 1000);
+  const int height = config_.ReadInteger(kPosition, kForm1Height, 600);
+  move(left, top);
+  resize(std::max(width, 1000), std::max(height, 600));
+  SpEdMinIntTestH->setText(config_.ReadString(kComponent, kIntervals, QStringLiteral("32")));
+  marks1D_ = config_.ReadBool(kComponent, kMarks1D, false);
+  marks2D_ = config_.ReadBool(kComponent, kMarks2D, false);
+  axis1D_ = config_.ReadBool(kComponent, kAxis1D, true);
+  axis2D_ = config_.ReadBool(kComponent, kAxis2D, false);
+  Cestina->setChecked(config_.ReadBool(kSetting, kCzech, false));
+  Anglictina->setChecked(config_.ReadBool(kSetting, kEnglish, true));
+  NastavCestinu(Cestina->isChecked());
+  index1->setChecked(config_.ReadBool(kComponent, kIndexYes, true));
+  NonIndex->setChecked(config_.ReadBool(kComponent, kIndexNo, false));
+  DateTimeSettings& settings = formatSettings();
+  settings.dateSeparator = QChar(config_.ReadInteger(kSetting, kDateSeparator, 46));
+  settings.timeSeparator = QChar(config_.ReadInteger(kSetting, kTimeSeparator, 58));
+  OpravSeparatory();
+}
+
+bool TForm1::Ulozit() {
+  using namespace keys;
+  bool ok = true;
+  ok &= config_.WriteInteger(kPosition, kForm1Left, x());
+  ok &= config_.WriteInteger(kPosition, kForm1Top, y());
+  ok &= config_.WriteInteger(kPosition, kForm1Width, width());
+  ok &= config_.WriteInteger(kPosition, kForm1Height, height());
+  ok &= config_.WriteString(kComponent, kIntervals, SpEdMinIntTestH->text());
+  ok &= config_.WriteBool(kComponent, kMarks1D, marks1D_);
+  ok &= config_.WriteBool(kComponent, kMarks2D, marks2D_);
+  ok &= config_.WriteBool(kComponent, kAxis1D, axis1D_);
+  ok &= config_.WriteBool(kComponent, kAxis2D, axis2D_);
+  ok &= config_.WriteBool(kSetting, kCzech, Cestina->isChecked());
+  ok &= config_.WriteBool(kSetting, kEnglish, Anglictina->isChecked());
+  ok &= config_.WriteBool(kComponent, kIndexYes, index1->isChecked());
+  ok &= config_.WriteBool(kComponent, kIndexNo, NonIndex->isChecked());
+  ok &= config_.WriteInteger(kSetting, kDateSeparator, formatSettings().dateSeparator.unicode());
+  ok &= config_.WriteInteger(kSetting, kTimeSeparator, formatSettings().timeSeparator.unicode());
+  return ok;
+}
+
+void TForm1::DefDoplnek(int w, int h, QWidget* window) {
+  if (!window) return;
+  window->setWindowState(Qt::WindowNoState);
+  window->resize(w, h);
+  window->move(0, 0);
+}
+
+void TForm1::BDefHodnClick() {
+  const int answer = numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), TextCis(26),
+                                            numerva::mtConfirmation, numerva::mbYesNo,
+                                            numerva::mrYes, 0);
+  if (answer != numerva::mrYes) return;
+  SpEdMinIntTestH->setText(QStringLiteral("32"));
+  marks1D_ = marks2D_ = false;
+  axis1D_ = axis2D_ = true;
+  dependent_ = true;
+  DefDoplnek(1000, 600, this);
+  DefDoplnek(keys::kForm4.defaultWidth, keys::kForm4.defaultHeight, form4_);
+  formatSettings().dateSeparator = u'.';
+  formatSettings().timeSeparator = u':';
+  OpravSeparatory();
+  AnglictinaClick();
+  if (Vypocet->isEnabled()) VypocetClick();
+}
+
+void TForm1::VpisINIsouboru1Click() {
+  const QString path = caseInsensitivePath(HisPathName, QStringLiteral("Varnix.ini"));
+  if (QFileInfo::exists(path) && form4_) {
+    form4_->showFile(path);
+    return;
+  }
+  numerva::DefMessageDlg(TextCis(msg::kInformationTitle), TextCis(29), numerva::mtInformation,
+                         numerva::mbOK, numerva::mrOk, 0);
+}
+
+// --- Date and time separators ------------------------------------------------
+
+void TForm1::OpravSeparatory() {
+  DateTimeSettings& s = formatSettings();
+  tecka1->setChecked(s.dateSeparator == u'.');
+  minus1->setChecked(s.dateSeparator == u'-');
+  lomitko1->setChecked(s.dateSeparator == u'/');
+  tecka2->setChecked(s.timeSeparator == u'.');
+  dvojtecka1->setChecked(s.timeSeparator == u':');
+  if (tecka1->isChecked()) s.shortDatePattern = datePatternFor(u'.');
+  if (minus1->isChecked()) s.shortDatePattern = datePatternFor(u'-');
+  if (lomitko1->isChecked()) s.shortDatePattern = datePatternFor(u'/');
+  if (tecka2->isChecked()) s.shortTimePattern = timePatternFor(u'.');
+  if (dvojtecka1->isChecked()) s.shortTimePattern = timePatternFor(u':');
+}
+
+void TForm1::dateSeparatorCommand(QChar separator, bool hideResults) {
+  if (hideResults) VymazPage(false);
+  tecka1->setChecked(separator == u'.');
+  minus1->setChecked(separator == u'-');
+  lomitko1->setChecked(separator == u'/');
+  formatSettings().dateSeparator = separator;
+  formatSettings().shortDatePattern = datePatternFor(separator);
+  if (Vypocet->isEnabled()) VypocetClick();
+}
+
+void TForm1::timeSeparatorCommand(QChar separator, bool hideResults) {
+  if (hideResults) VymazPage(false);
+  tecka2->setChecked(separator == u'.');
+  dvojtecka1->setChecked(separator == u':');
+  formatSettings().timeSeparator = separator;
+  formatSettings().shortTimePattern = timePatternFor(separator);
+  if (Vypocet->isEnabled()) VypocetClick();
+}
+
+void TForm1::tecka1Click() { dateSeparatorCommand(u'.', true); }
+void TForm1::minus1Click() { dateSeparatorCommand(u'-', false); }
+void TForm1::lomitko1Click() { dateSeparatorCommand(u'/', false); }
+void TForm1::tecka2Click() { timeSeparatorCommand(u'.', true); }
+void TForm1::dvojtecka1Click() { timeSeparatorCommand(u':', false); }
+
+// --- Language ----------------------------------------------------------------
+
+void TForm1::switchLanguage(bool czech) {
+  QAction* chosen = czech ? Cestina : Anglictina;
+  QAction* other = czech ? Anglictina : Cestina;
+  if (chosen->isChecked()) return;
+  other->setChecked(false);
+  chosen->setChecked(true);
+  NastavCestinu(Cestina->isChecked());
+  numerva::DodejDoMessage(czech);
+  for (int form = 1; form <= 5 && !ended_; ++form) naplnJazyk(form, czech);
+  if (ended_) return;
+  Panel6->hide();
+  Panel7->hide();
+  showPage(SaveH->isEnabled() ? TabSheet3 : TabSheet1);
+}
+
+void TForm1::CestinaClick() { switchLanguage(true); }
+void TForm1::AnglictinaClick() { switchLanguage(false); }
+
+void TForm1::index1Click() {
+  if (index1->isChecked()) return;
+  NonIndex->setChecked(false);
+  index1->setChecked(true);
+}
+
+void TForm1::NonIndexClick() {
+  if (NonIndex->isChecked()) return;
+  index1->setChecked(false);
+  NonIndex->setChecked(true);
+}
+
+void TForm1::naplnJazyk(int form, bool czech) {
+  QWidget* window = nullptr;
+  switch (form) {
+    case 1:
+      window = this;
+      break;
+    case 4:
+      window = form4_;
+      break;
+    default:
+      break;
+  }
+  if (window) {
+    for (const InterfaceText& entry : interfaceTexts()) {
+      if (entry.form != form) continue;
+      const QString text = entry.text(czech);
+      const QString name = QString::fromLatin1(entry.component);
+      switch (entry.kind) {
+        case TextKind::WindowCaption:
+          window->setWindowTitle(text);
+          break;
+        case TextKind::Hint:
+          setHint(window->findChild<QObject*>(name), text);
+          break;
+        case TextKind::Cell:
+          break;
+        case TextKind::Caption: {
+          QObject* object = window->findChild<QObject*>(name);
+          if (auto* page = qobject_cast<QWidget*>(object); page && page->parentWidget() &&
+                                                          PageControl1->indexOf(page) >= 0) {
+            PageControl1->setTabText(PageControl1->indexOf(page), text);
+          } else if (auto* label = qobject_cast<QLabel*>(object)) {
+            label->setText(text);
+          } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+            button->setText(text);
+          } else if (auto* act = qobject_cast<QAction*>(object)) {
+            act->setText(text);
+          } else if (auto* menu = qobject_cast<QMenu*>(object)) {
+            menu->setTitle(text);
+          }
+          break;
+        }
+      }
+    }
+  }
+  if (form == 1 || form == 2) DoplnShodne(form);
+  if (form == 5 && !Panel2->isHidden()) {
+    showPage(TabSheet3);
+    PageControl1->show();
+    VypocetClick();
+  }
+}
+
+bool TForm1::screenCheck() {
+  const int dpi = env_.screenDpi ? env_.screenDpi() : 96;
+  if (dpi != 96) {
+    numerva::DefMessageDlg(TextCis(msg::kWarningTitle),
+                           FormatMessage(u'\t' + TextCis(6), {QString::number(dpi)}),
+                           numerva::mtWarning, numerva::mbOK, numerva::mrOk, 0);
+    terminate(0);
+    return false;
+  }
+  const int width = env_.screenWidth ? env_.screenWidth() : 1024;
+  if (width < 1024) {
+    numerva::DefMessageDlg(TextCis(msg::kWarningTitle),
+                           FormatMessage(u'\t' + TextCis(7), {QString::number(width)}),
+                           numerva::mtWarning, numerva::mbOK, numerva::mrOk, 0);
+    terminate(0);
+    return false;
+  }
+  return true;
+}
+
+void TForm1::DoplnShodne(int form) {
+  if (form != 1) return;
+  if (!screenCheck()) return;
+  setWindowTitle(QStringLiteral("V a r n i x  -  Version ") + numerva::Verze(env_.programFile));
+  copyHint(Otevt1, OpenRawData);
+  copyHint(Vypocet1, Vypocet);
+  copyHint(Konec1, BKonec);
+  copyHint(Pedvolenhodnoty1, BDefHodn);
+  copyHint(OAdresach, OAdresach1);
+  copyHint(OVerzi, OVerzi1);
+  Prerus1->setText(Prerus->text());
+  minMaxModel_->refresh();
+  rawModel_->refresh();
+  numerva::Centr(Label2, StringGrid9->x(), StringGrid9->width());
+  numerva::Centr(Label8, StringGrid2->x(), StringGrid2->width());
+  update();
+}
+
+}  // namespace varnix

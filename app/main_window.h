@@ -1,0 +1,180 @@
+// The main window TForm1: command panel, menus, five pages and status bar; it
+// owns the data model and every command of the program and follows the
+// states No data, Loading, Data loaded, Results shown and Interval count changed.
+#pragma once
+
+#include <QtWidgets/QMainWindow>
+
+#include <functional>
+#include <memory>
+
+#include "data/data_model.h"
+#include "data/histogram_views.h"
+#include "settings/ini_file.h"
+#include "texts/failure.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+
+namespace varnix {
+
+class GlobalHistogramTableModel;
+class GridView;
+class MinMaxTableModel;
+class RawDataTableModel;
+class SpinEdit;
+class TForm4;
+
+// What the window takes from its surroundings; tests give their own.
+struct WindowEnvironment {
+  QString programFile;      // the version comes from it
+  QString configPath;       // the configuration file
+  QString documentsFolder;  // the user's documents folder
+  QString startFolder;      // the current folder at start
+  // Pixels per inch of the main window and width of the screen.
+  std::function<int()> screenDpi;
+  std::function<int()> screenWidth;
+  // Ends the program at once with the given code.
+  std::function<void(int)> terminate;
+
+  static WindowEnvironment standard();
+};
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TForm1(WindowEnvironment environment, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Creates the secondary windows, hidden, each filled in the current language.
+  void createSecondaryWindows();
+  // True when the start-up ended the program (screen check).
+  bool ended() const { return ended_; }
+
+  DataModel& model() { return *model_; }
+  IniFile& config() { return config_; }
+  TForm4* listingWindow() const { return form4_; }
+  bool marks1D() const { return marks1D_; }
+  bool marks2D() const { return marks2D_; }
+  bool axis1D() const { return axis1D_; }
+  bool axis2D() const { return axis2D_; }
+
+  // Paths chosen at start.
+  QString DokumentPath, DataPathName, PrvtDataPathName, HisPathName, FileName2, CisVerze;
+
+  // --- Commands -----------------------------------------------------------
+  void OpenRawDataClick();
+  // The open command after the file dialog: reads `path`.
+  void nactiPrvotniData(const QString& path);
+  void VypocetClick();
+  void SpEdMinIntTestHChange();
+  void BKonecClick();
+  void BDefHodnClick();
+  void VpisINIsouboru1Click();
+  void CestinaClick();
+  void AnglictinaClick();
+  void tecka1Click();
+  void minus1Click();
+  void lomitko1Click();
+  void tecka2Click();
+  void dvojtecka1Click();
+  void index1Click();
+  void NonIndexClick();
+  void PageControl1Change();
+  void Timer1Timer();
+
+  // --- States -------------------------------------------------------------
+  void Nastav(bool b);
+  void VymazPage(bool b);
+  void VymazPage1(bool b);
+  void VymazStringGrid1();
+  void VymazStringGrid9();
+
+  // --- Settings and language ---------------------------------------------
+  void NaplnINI();
+  // Returns false when the file could not be written.
+  bool Ulozit();
+  void OpravSeparatory();
+  void NaplnCestinu(int form) { naplnJazyk(form, true); }
+  void NaplnAnglictinu(int form) { naplnJazyk(form, false); }
+  void DefDoplnek(int w, int h, QWidget* window);
+
+  // Shows a core failure in its error dialog.
+  void showFailure(const CoreFailure& failure);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void buildCommandPanel();
+  void buildMenus();
+  void buildPages();
+  void buildPage1(QWidget* page);
+  void layoutPage1();
+  QAction* action(QMenu* menu, const char* name, void (TForm1::*handler)(),
+                  bool checkable = false);
+  void naplnJazyk(int form, bool czech);
+  void DoplnShodne(int form);
+  void dateSeparatorCommand(QChar separator, bool hideResults);
+  void timeSeparatorCommand(QChar separator, bool hideResults);
+  bool screenCheck();
+  void terminate(int code);
+  void switchLanguage(bool czech);
+  // Brings a page to front without running the page-change rule.
+  void showPage(QWidget* page);
+
+  WindowEnvironment env_;
+  IniFile config_;
+  std::unique_ptr<DataModel> model_;
+  bool ended_ = false;
+  bool saveFailureReported_ = false;
+  bool programmaticPage_ = false;
+  // States of the chart check boxes of pages 2 and 3, kept in the settings.
+  bool marks1D_ = false, marks2D_ = false, axis1D_ = true, axis2D_ = false;
+  bool dependent_ = true;
+
+  // Command panel.
+  QWidget* Panel1 = nullptr;
+  QPushButton *OpenRawData = nullptr, *Vypocet = nullptr, *SaveH = nullptr, *KoreKoef = nullptr,
+              *GrafKorKoef = nullptr, *GrafNumInd = nullptr, *KontTisk = nullptr,
+              *BKonec = nullptr, *BDefHodn = nullptr, *OVerzi = nullptr, *OAdresach = nullptr;
+  QLabel* Label11 = nullptr;
+  QProgressBar* Gauge1 = nullptr;
+  // Menus.
+  QAction *Otevt1 = nullptr, *Vypocet1 = nullptr, *SaveH1 = nullptr, *KoreKoef1 = nullptr,
+          *GrafKore1 = nullptr, *GrafNumInd1 = nullptr, *KontTisk1 = nullptr, *Konec1 = nullptr,
+          *Pedvolenhodnoty1 = nullptr, *Cestina = nullptr, *Anglictina = nullptr,
+          *index1 = nullptr, *NonIndex = nullptr, *VpisINIsouboru1 = nullptr,
+          *tecka1 = nullptr, *minus1 = nullptr, *lomitko1 = nullptr, *tecka2 = nullptr,
+          *dvojtecka1 = nullptr, *OAdresach1 = nullptr, *OVerzi1 = nullptr;
+  // Pages.
+  QTabWidget* PageControl1 = nullptr;
+  QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr,
+          *TabSheet4 = nullptr, *TabSheet5 = nullptr;
+  QWidget *Panel2 = nullptr, *Panel4 = nullptr, *Panel6 = nullptr, *Panel7 = nullptr,
+          *Chart1 = nullptr;
+  QPushButton *Prerus = nullptr, *Prerus1 = nullptr;
+  // Page 1.
+  QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label8 = nullptr;
+  QLineEdit* EdNazev = nullptr;
+  SpinEdit* SpEdMinIntTestH = nullptr;
+  GridView *StringGrid1 = nullptr, *StringGrid9 = nullptr, *StringGrid2 = nullptr;
+  MinMaxTableModel* minMaxModel_ = nullptr;
+  RawDataTableModel* rawModel_ = nullptr;
+  GlobalHistogramTableModel* globalModel_ = nullptr;
+  // Status bar.
+  QLabel *statusClock_ = nullptr, *statusHint_ = nullptr;
+  QTimer* Timer1 = nullptr;
+
+  TForm4* form4_ = nullptr;
+};
+
+}  // namespace varnix

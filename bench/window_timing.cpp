@@ -1,0 +1,72 @@
+// Times the main window's open and compute commands with 10000 pairs, from the
+// command until the window has painted its tables. Run under a display (Xvfb):
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/window_timing
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+#include "app/main_window.h"
+#include "app/spin_edit.h"
+
+namespace {
+
+QString writeRawFile(const QTemporaryDir& dir) {
+  const QString path = dir.filePath("raw_10000.txt");
+  QFile file(path);
+  file.open(QIODevice::WriteOnly);
+  std::mt19937 rng(1);
+  std::normal_distribution<double> normal;
+  QByteArray text = "Load Deflection\r\n";
+  for (int k = 0; k < 10000; ++k) {
+    const double x = 50 + 12 * normal(rng);
+    text += QByteArray::number(x, 'f', 4) + '\t' +
+            QByteArray::number(0.08 * x + 0.35 * normal(rng), 'f', 4) + "\r\n";
+  }
+  file.write(text);
+  return path;
+}
+
+template <typename Action>
+double bestMilliseconds(int runs, QWidget& window, Action action) {
+  double best = 1e9;
+  for (int run = 0; run < runs; ++run) {
+    QElapsedTimer clock;
+    clock.start();
+    action();
+    window.repaint();
+    QApplication::processEvents();
+    best = std::min(best, clock.nsecsElapsed() / 1e6);
+  }
+  return best;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QStandardPaths::setTestModeEnabled(true);
+  QApplication application(argc, argv);
+  QTemporaryDir dir;
+  const QString raw = writeRawFile(dir);
+
+  varnix::WindowEnvironment env = varnix::WindowEnvironment::standard();
+  env.configPath = dir.filePath("Varnix.INI");
+  env.startFolder = dir.path();
+  env.screenDpi = [] { return 96; };
+  varnix::TForm1 window(env);
+  window.createSecondaryWindows();
+  window.show();
+  QApplication::processEvents();
+
+  const double open = bestMilliseconds(5, window, [&] { window.nactiPrvotniData(raw); });
+  window.findChild<varnix::SpinEdit*>(QStringLiteral("SpEdMinIntTestH"))->setText("150");
+  const double compute = bestMilliseconds(5, window, [&] { window.VypocetClick(); });
+  std::printf("open 10000 pairs and show page 1: %.1f ms (best of 5)\n", open);
+  std::printf("compute at N = 150 until the tables show: %.1f ms (best of 5)\n", compute);
+  return 0;
+}

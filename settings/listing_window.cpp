@@ -1,0 +1,70 @@
+#include "settings/listing_window.h"
+
+#include <QtCore/QFile>
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include "settings/ini_file.h"
+#include "settings/settings_keys.h"
+
+namespace varnix {
+
+TForm4::TForm4(IniFile& config, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), config_(config) {
+  setObjectName(QStringLiteral("Form4"));
+  grid_ = new QTableWidget(0, 2, this);
+  grid_->setObjectName(QStringLiteral("ValueListEditor1"));
+  grid_->setHorizontalHeaderLabels({QStringLiteral("Key"), QStringLiteral("Value")});
+  grid_->horizontalHeader()->setStretchLastSection(true);
+  grid_->verticalHeader()->hide();
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(grid_);
+}
+
+void TForm4::showFile(const QString& path) {
+  QFile file(path);
+  QStringList lines;
+  if (file.open(QIODevice::ReadOnly)) {
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  }
+  grid_->setRowCount(static_cast<int>(lines.size()));
+  for (int row = 0; row < lines.size(); ++row) {
+    const QString& line = lines[row];
+    const qsizetype eq = line.indexOf(u'=');
+    grid_->setItem(row, 0, new QTableWidgetItem(eq < 0 ? line : line.left(eq)));
+    grid_->setItem(row, 1, new QTableWidgetItem(eq < 0 ? QString() : line.mid(eq + 1)));
+  }
+  show();
+  raise();
+}
+
+void TForm4::readPosition() {
+  const auto& k = keys::kForm4;
+  const int left = config_.ReadInteger(keys::kPosition, k.left, 0);
+  const int top = config_.ReadInteger(keys::kPosition, k.top, 0);
+  const int width = config_.ReadInteger(keys::kPosition, k.width, k.defaultWidth);
+  const int height = config_.ReadInteger(keys::kPosition, k.height, k.defaultHeight);
+  move(left, top);
+  resize(width, height);
+}
+
+void TForm4::writePosition() {
+  const auto& k = keys::kForm4;
+  config_.WriteInteger(keys::kPosition, k.left, x());
+  config_.WriteInteger(keys::kPosition, k.top, y());
+  config_.WriteInteger(keys::kPosition, k.width, width());
+  config_.WriteInteger(keys::kPosition, k.height, height());
+}
+
+void TForm4::closeEvent(QCloseEvent* event) {
+  writePosition();
+  QWidget::closeEvent(event);
+}
+
+}  // namespace varnix

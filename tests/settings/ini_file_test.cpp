@@ -1,0 +1,83 @@
+// The configuration file: reading with defaults, writing in place, letter case.
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include "settings/date_time_settings.h"
+#include "settings/ini_file.h"
+
+namespace {
+
+using varnix::IniFile;
+
+QByteArray read(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class Ini : public ::testing::Test {
+ protected:
+  void write(const QByteArray& text) {
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+  QString path() const { return dir.filePath("Varnix.INI"); }
+  QTemporaryDir dir;
+};
+
+TEST_F(Ini, ReadsValuesWithDefaults) {
+  write("[S]\r\nnum=42\r\nhex=0x1F\r\nbad=abc\r\nflag=2\r\noff=0\r\ntext= two  blanks \r\n");
+  IniFile ini(path());
+  EXPECT_EQ(ini.ReadInteger("S", "num", 0), 42);
+  EXPECT_EQ(ini.ReadInteger("s", "NUM", 0), 42);  // letter case does not matter
+  EXPECT_EQ(ini.ReadInteger("S", "hex", 0), 31);
+  EXPECT_EQ(ini.ReadInteger("S", "bad", 1000), 1000);
+  EXPECT_EQ(ini.ReadInteger("S", "missing", 7), 7);
+  EXPECT_EQ(ini.ReadInteger("Other", "num", 7), 7);
+  EXPECT_TRUE(ini.ReadBool("S", "flag", false));
+  EXPECT_FALSE(ini.ReadBool("S", "off", true));
+  EXPECT_TRUE(ini.ReadBool("S", "missing", true));
+  EXPECT_EQ(ini.ReadString("S", "text", ""), " two  blanks ");
+  EXPECT_EQ(IniFile(dir.filePath("none.ini")).ReadInteger("S", "num", 5), 5);
+}
+
+TEST_F(Ini, WritesInPlaceAtTheEndOfTheSectionOrAsANewSection) {
+  IniFile ini(path());
+  ASSERT_TRUE(ini.WriteInteger("A", "one", 1));
+  ASSERT_TRUE(ini.WriteInteger("B", "two", 2));
+  ASSERT_TRUE(ini.WriteInteger("a", "three", 3));  // the existing section
+  ASSERT_TRUE(ini.WriteBool("A", "ONE", true));    // the existing key, where it stands
+  ASSERT_TRUE(ini.WriteString("B", "text", "x=y"));
+  EXPECT_EQ(read(path()), "[A]\none=1\nthree=3\n[B]\ntwo=2\ntext=x=y\n");
+  EXPECT_EQ(ini.ReadString("B", "text", ""), "x=y");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);  // no temporary file left
+}
+
+TEST_F(Ini, AFileThatCannotBeWrittenIsReported) {
+  QDir(dir.path()).mkdir("Varnix.INI");
+  IniFile ini(path());
+  EXPECT_FALSE(ini.WriteInteger("A", "one", 1));
+}
+
+TEST_F(Ini, ConfigurationFileBesideTheProgramFile) {
+  EXPECT_EQ(varnix::configurationPathFor(dir.filePath("Varnix")), dir.filePath("Varnix.INI"));
+  write("");
+  QFile::rename(path(), dir.filePath("varnix.ini"));
+  EXPECT_EQ(varnix::configurationPathFor(dir.filePath("Varnix.exe")), dir.filePath("varnix.ini"));
+}
+
+TEST(DateTimeFormat, PatternsAndSeparators) {
+  varnix::DateTimeSettings s;
+  s.dateSeparator = u'-';
+  s.shortDatePattern = varnix::datePatternFor(u'-');
+  EXPECT_EQ(s.formatDate(QDate(2024, 3, 5)), "5-3-2024");
+  s.shortDatePattern = QStringLiteral("dd/mm/yy");
+  EXPECT_EQ(s.formatDate(QDate(2024, 3, 5)), "05-03-24");
+  s.timeSeparator = u'.';
+  EXPECT_EQ(s.formatTime(QTime(7, 4, 9)), "7.04.09");
+}
+
+}  // namespace
