@@ -36,7 +36,10 @@
 #include "settings/settings_keys.h"
 #include "texts/interface_texts.h"
 #include "texts/message_catalogue.h"
+#include "output/dis_writer.h"
 #include "views/grid_view.h"
+#include "views/histogram1d_page.h"
+#include "views/histogram2d_page.h"
 
 namespace varnix {
 namespace {
@@ -191,7 +194,7 @@ void TForm1::buildCommandPanel() {
   const ButtonSpec buttons[] = {
       {&OpenRawData, "OpenRawData", 9, CommandIcon::Open, &TForm1::OpenRawDataClick},
       {&Vypocet, "Vypocet", 35, CommandIcon::Compute, &TForm1::VypocetClick},
-      {&SaveH, "SaveH", 60, CommandIcon::Save, nullptr},
+      {&SaveH, "SaveH", 60, CommandIcon::Save, &TForm1::SaveHClick},
       {&KoreKoef, "KoreKoef", 85, CommandIcon::Correlation, nullptr},
       {&GrafKorKoef, "GrafKorKoef", 110, CommandIcon::CoefficientGraph, nullptr},
       {&GrafNumInd, "GrafNumInd", 135, CommandIcon::IndexGraph, nullptr},
@@ -256,7 +259,7 @@ void TForm1::buildMenus() {
   Otevt1 = action(soubor, "Otevt1", &TForm1::OpenRawDataClick);
   soubor->addSeparator()->setObjectName(QStringLiteral("N1"));
   Vypocet1 = action(soubor, "Vypocet1", &TForm1::VypocetClick);
-  SaveH1 = action(soubor, "SaveH1", nullptr);
+  SaveH1 = action(soubor, "SaveH1", &TForm1::SaveHClick);
   KoreKoef1 = action(soubor, "KoreKoef1", nullptr);
   GrafKore1 = action(soubor, "GrafKore1", nullptr);
   GrafNumInd1 = action(soubor, "GrafNumInd1", nullptr);
@@ -323,12 +326,30 @@ void TForm1::buildPages() {
     layout->addWidget(widget);
     return widget;
   };
-  Panel4 = panel(TabSheet2, "Panel4");
-  Panel2 = panel(TabSheet3, "Panel2");
+  auto host = [](QWidget* parentPage, QWidget* content) {
+    auto* layout = new QVBoxLayout(parentPage);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    return content;
+  };
+  page1D_ = new Histogram1DPage(*model_, TabSheet2);
+  page2D_ = new Histogram2DPage(*model_, TabSheet3);
+  Panel4 = host(TabSheet2, page1D_);
+  Panel2 = host(TabSheet3, page2D_);
   Panel6 = panel(TabSheet4, "Panel6");
   Panel7 = panel(TabSheet5, "Panel7");
-  Chart1 = new QWidget(Panel4);
-  Chart1->setObjectName(QStringLiteral("Chart1"));
+  Chart1 = page1D_->chartWidget();
+  auto date = [] { return formatSettings().formatDate(QDate::currentDate()); };
+  auto time = [] { return formatSettings().formatTime(QTime::currentTime()); };
+  page1D_->dateText = page2D_->dateText = date;
+  page1D_->timeText = page2D_->timeText = time;
+  page1D_->indexMode = [this] { return index1->isChecked(); };
+  page1D_->chooseIndex = [this] { index1Click(); };
+  page1D_->chooseValue = [this] { NonIndexClick(); };
+  page2D_->dependentViewChosen = [this](bool dependent) {
+    for (QPushButton* b : {KontTisk, SaveH}) b->setEnabled(dependent);
+    for (QAction* a : {KontTisk1, SaveH1}) a->setEnabled(dependent);
+  };
   Prerus = new QPushButton(Panel6);
   Prerus->setObjectName(QStringLiteral("Prerus"));
   Prerus1 = new QPushButton(Panel7);
@@ -503,6 +524,7 @@ void TForm1::nactiPrvotniData(const QString& path) {
     return;
   }
   commitRawData(*model_, *read.data, SpEdMinIntTestH->value());
+  page1D_->nameHistograms(model_->Nadpis[1], model_->Nadpis[2]);
   rawModel_->setShown(true);
   StringGrid9->show();
   minMaxModel_->setShown(true);
@@ -510,14 +532,61 @@ void TForm1::nactiPrvotniData(const QString& path) {
   Label2->show();
 }
 
+void TForm1::RUN() {
+  varnix::RUN(*model_);
+  globalModel_->refresh();
+  page1D_->showComputed(!model_->BolGrafKore);
+}
+
 void TForm1::VypocetClick() {
   VymazPage(false);
-  RUN(*model_);
-  globalModel_->refresh();
-  VykresH2D(*model_, true, true);
+  RUN();
+  page2D_->VykresH2D();
   showPage(TabSheet3);
   VymazPage(true);
   VymazPage1(true);
+}
+
+void TForm1::SaveHClick() {
+  QWidget* page = PageControl1->currentWidget();
+  if (page != TabSheet2 && page != TabSheet3) {
+    QDir::setCurrent(HisPathName);
+    return;
+  }
+  QFileDialog dialog(this);
+  dialog.setObjectName(QStringLiteral("SaveDialog1"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDirectory(DataPathName);
+  dialog.setDefaultSuffix(QStringLiteral("dis"));
+  dialog.setNameFilters({QStringLiteral("Distributions Files (*.dis)"),
+                         QStringLiteral("All files (*.*)")});
+  dialog.selectFile(page == TabSheet2 ? QStringLiteral("Histogram1D") : QStringLiteral("Histogram2D"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    QDir::setCurrent(HisPathName);
+    return;
+  }
+  ulozHistogram(dialog.selectedFiles().front());
+}
+
+void TForm1::ulozHistogram(const QString& path) {
+  QWidget* page = PageControl1->currentWidget();
+  const bool oneDimensional = page == TabSheet2;
+  if (!oneDimensional && page != TabSheet3) return;
+  if (QFileInfo::exists(path)) {
+    const int answer = numerva::DefMessageDlg(
+        TextCis(msg::kConfirmationTitle), FormatMessage(TextCis(21), {path}),
+        numerva::mtConfirmation, numerva::mbYesNo, numerva::mrYes, 0);
+    if (answer == numerva::mrNo) return;
+  }
+  const QFileInfo info(path);
+  FileName1 = info.fileName();
+  HisPathName = QDir::toNativeSeparators(info.absolutePath());
+  const QByteArray bytes = oneDimensional ? disFile1D(*model_, page1D_->selectedHistogram())
+                                          : disFile2D(*model_);
+  if (auto failure = writeDisFile(path, bytes)) showFailure(*failure);
+  QDir::setCurrent(HisPathName);
 }
 
 void TForm1::SpEdMinIntTestHChange() {
@@ -566,10 +635,10 @@ void TForm1::NaplnINI() {
   move(left, top);
   resize(std::max(width, 1000), std::max(height, 600));
   SpEdMinIntTestH->setText(config_.ReadString(kComponent, kIntervals, QStringLiteral("32")));
-  marks1D_ = config_.ReadBool(kComponent, kMarks1D, false);
-  marks2D_ = config_.ReadBool(kComponent, kMarks2D, false);
-  axis1D_ = config_.ReadBool(kComponent, kAxis1D, true);
-  axis2D_ = config_.ReadBool(kComponent, kAxis2D, false);
+  page1D_->CBMarks1D()->setChecked(config_.ReadBool(kComponent, kMarks1D, false));
+  page2D_->CBMarks2D()->setChecked(config_.ReadBool(kComponent, kMarks2D, false));
+  page1D_->CBAxis1D()->setChecked(config_.ReadBool(kComponent, kAxis1D, true));
+  page2D_->CBAxis2D()->setChecked(config_.ReadBool(kComponent, kAxis2D, false));
   Cestina->setChecked(config_.ReadBool(kSetting, kCzech, false));
   Anglictina->setChecked(config_.ReadBool(kSetting, kEnglish, true));
   NastavCestinu(Cestina->isChecked());
@@ -589,10 +658,10 @@ bool TForm1::Ulozit() {
   ok &= config_.WriteInteger(kPosition, kForm1Width, width());
   ok &= config_.WriteInteger(kPosition, kForm1Height, height());
   ok &= config_.WriteString(kComponent, kIntervals, SpEdMinIntTestH->text());
-  ok &= config_.WriteBool(kComponent, kMarks1D, marks1D_);
-  ok &= config_.WriteBool(kComponent, kMarks2D, marks2D_);
-  ok &= config_.WriteBool(kComponent, kAxis1D, axis1D_);
-  ok &= config_.WriteBool(kComponent, kAxis2D, axis2D_);
+  ok &= config_.WriteBool(kComponent, kMarks1D, marks1D());
+  ok &= config_.WriteBool(kComponent, kMarks2D, marks2D());
+  ok &= config_.WriteBool(kComponent, kAxis1D, axis1D());
+  ok &= config_.WriteBool(kComponent, kAxis2D, axis2D());
   ok &= config_.WriteBool(kSetting, kCzech, Cestina->isChecked());
   ok &= config_.WriteBool(kSetting, kEnglish, Anglictina->isChecked());
   ok &= config_.WriteBool(kComponent, kIndexYes, index1->isChecked());
@@ -615,9 +684,11 @@ void TForm1::BDefHodnClick() {
                                             numerva::mrYes, 0);
   if (answer != numerva::mrYes) return;
   SpEdMinIntTestH->setText(QStringLiteral("32"));
-  marks1D_ = marks2D_ = false;
-  axis1D_ = axis2D_ = true;
-  dependent_ = true;
+  page1D_->CBMarks1D()->setChecked(false);
+  page2D_->CBMarks2D()->setChecked(false);
+  page1D_->CBAxis1D()->setChecked(true);
+  page2D_->CBAxis2D()->setChecked(true);
+  page2D_->CBZavVel()->setChecked(true);
   DefDoplnek(1000, 600, this);
   DefDoplnek(keys::kForm4.defaultWidth, keys::kForm4.defaultHeight, form4_);
   formatSettings().dateSeparator = u'.';
@@ -702,13 +773,22 @@ void TForm1::index1Click() {
   if (index1->isChecked()) return;
   NonIndex->setChecked(false);
   index1->setChecked(true);
+  page1D_->CBValInd()->setCurrentIndex(0);
+  page1D_->CBJednHistChange();
 }
 
 void TForm1::NonIndexClick() {
   if (NonIndex->isChecked()) return;
   index1->setChecked(false);
   NonIndex->setChecked(true);
+  page1D_->CBValInd()->setCurrentIndex(1);
+  page1D_->CBJednHistChange();
 }
+
+bool TForm1::marks1D() const { return page1D_->CBMarks1D()->isChecked(); }
+bool TForm1::marks2D() const { return page2D_->CBMarks2D()->isChecked(); }
+bool TForm1::axis1D() const { return page1D_->CBAxis1D()->isChecked(); }
+bool TForm1::axis2D() const { return page2D_->CBAxis2D()->isChecked(); }
 
 void TForm1::naplnJazyk(int form, bool czech) {
   QWidget* window = nullptr;
@@ -759,7 +839,10 @@ void TForm1::naplnJazyk(int form, bool czech) {
   if (form == 5 && !Panel2->isHidden()) {
     showPage(TabSheet3);
     PageControl1->show();
+    const int item = page1D_->selectedItem();
     VypocetClick();
+    page1D_->setSelectedItem(item);
+    page1D_->CBJednHistChange();
   }
 }
 
@@ -793,7 +876,11 @@ void TForm1::DoplnShodne(int form) {
   copyHint(Pedvolenhodnoty1, BDefHodn);
   copyHint(OAdresach, OAdresach1);
   copyHint(OVerzi, OVerzi1);
+  copyHint(findChild<QWidget*>(QStringLiteral("StringGrid5")),
+           findChild<QWidget*>(QStringLiteral("StringGrid4")));
   Prerus1->setText(Prerus->text());
+  if (auto* label5 = findChild<QLabel*>(QStringLiteral("Label5")))
+    if (auto* label6 = findChild<QLabel*>(QStringLiteral("Label6"))) label6->setText(label5->text());
   minMaxModel_->refresh();
   rawModel_->refresh();
   numerva::Centr(Label2, StringGrid9->x(), StringGrid9->width());

@@ -30,6 +30,8 @@ class MinMaxTableModel;
 class RawDataTableModel;
 class SpinEdit;
 class TForm4;
+class Histogram1DPage;
+class Histogram2DPage;
 
 // What the window takes from its surroundings; tests give their own.
 struct WindowEnvironment {
@@ -60,10 +62,12 @@ class TForm1 : public QMainWindow {
   DataModel& model() { return *model_; }
   IniFile& config() { return config_; }
   TForm4* listingWindow() const { return form4_; }
-  bool marks1D() const { return marks1D_; }
-  bool marks2D() const { return marks2D_; }
-  bool axis1D() const { return axis1D_; }
-  bool axis2D() const { return axis2D_; }
+  bool marks1D() const;
+  bool marks2D() const;
+  bool axis1D() const;
+  bool axis2D() const;
+  Histogram1DPage* page1D() const { return page1D_; }
+  Histogram2DPage* page2D() const { return page2D_; }
 
   // Paths chosen at start.
   QString DokumentPath, DataPathName, PrvtDataPathName, HisPathName, FileName2, CisVerze;
@@ -73,6 +77,14 @@ class TForm1 : public QMainWindow {
   // The open command after the file dialog: reads `path`.
   void nactiPrvotniData(const QString& path);
   void VypocetClick();
+  // The histogram computation with everything it fills: the arrays, the
+  // tables of pages 1 and 2 and (outside a coefficient sweep) the 1-D chart.
+  void RUN();
+  void SaveHClick();
+  // The save command after the file dialog: writes the histogram of the
+  // active page to `path`, asking before it overwrites.
+  void ulozHistogram(const QString& path);
+  QString FileName1;
   void SpEdMinIntTestHChange();
   void BKonecClick();
   void BDefHodnClick();
@@ -137,9 +149,6 @@ class TForm1 : public QMainWindow {
   bool ended_ = false;
   bool saveFailureReported_ = false;
   bool programmaticPage_ = false;
-  // States of the chart check boxes of pages 2 and 3, kept in the settings.
-  bool marks1D_ = false, marks2D_ = false, axis1D_ = true, axis2D_ = false;
-  bool dependent_ = true;
 
   // Command panel.
   QWidget* Panel1 = nullptr;
@@ -161,6 +170,8 @@ class TForm1 : public QMainWindow {
           *TabSheet4 = nullptr, *TabSheet5 = nullptr;
   QWidget *Panel2 = nullptr, *Panel4 = nullptr, *Panel6 = nullptr, *Panel7 = nullptr,
           *Chart1 = nullptr;
+  Histogram1DPage* page1D_ = nullptr;
+  Histogram2DPage* page2D_ = nullptr;
   QPushButton *Prerus = nullptr, *Prerus1 = nullptr;
   // Page 1.
   QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label8 = nullptr;

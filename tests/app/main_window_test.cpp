@@ -1,5 +1,6 @@
 // The main window driven as a user would: start-up, states, opening and
 // computing, settings, separators, language, the screen check and closing.
+#include <QtGui/QScreen>
 #include <QtGui/QStatusTipEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QFileDialog>
@@ -479,6 +480,12 @@ TEST_F(MainWindow, Screenshot) {
   selectPage("TabSheet1");
   QApplication::processEvents();
   window->grab().save(folder + "/main_window.png");
+  selectPage("TabSheet2");
+  QTest::qWait(200);
+  QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1000, 620).save(folder + "/page2.png");
+  selectPage("TabSheet3");
+  QTest::qWait(1500);
+  QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1000, 620).save(folder + "/page3.png");
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+// The small toolbar of a chart page: reset the view, zoom (2-D charts) or
+// choose a viewpoint (3-D chart), copy the chart as an image, save it as PNG
+// or SVG (SVG for 2-D charts).
+#pragma once
+
+#include <QtWidgets/QToolBar>
+
+#include <functional>
+
+class QChartView;
+
+namespace varnix {
+
+class ChartToolbar : public QToolBar {
+ public:
+  // For a 2-D chart.
+  ChartToolbar(QChartView* chart, QWidget* parent = nullptr);
+  // For a 3-D chart: `render` paints it into an image, `reset` and `viewpoint`
+  // move its camera (viewpoints 0 .. 3: front, side, top, oblique).
+  ChartToolbar(std::function<QImage()> render, std::function<void()> reset,
+               std::function<void(int)> viewpoint, QWidget* parent = nullptr);
+
+  // Saves the chart to `path`: SVG when the name ends in ".svg" (2-D charts),
+  // PNG otherwise. Returns false when the file could not be written.
+  bool saveTo(const QString& path) const;
+  void copyToClipboard() const;
+
+ private:
+  void addCommonActions();
+  void saveWithDialog();
+
+  QChartView* chart_ = nullptr;
+  std::function<QImage()> render_;
+};
+
+}  // namespace varnix

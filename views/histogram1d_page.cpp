@@ -1,0 +1,259 @@
+#include "views/histogram1d_page.h"
+
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QValueAxis>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+#include <cmath>
+
+#include "data/data_model.h"
+#include "data/histogram_views.h"
+#include "data/table_models.h"
+#include "texts/message_catalogue.h"
+#include "views/chart_toolbar.h"
+#include "views/grid_view.h"
+
+namespace varnix {
+namespace {
+
+const QColor kNavy(0, 0, 128);
+
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, bool checked) {
+  auto* box = new QCheckBox(caption, parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setChecked(checked);
+  return box;
+}
+
+}  // namespace
+
+Histogram1DPage::Histogram1DPage(DataModel& model, QWidget* parent)
+    : QWidget(parent), model_(model) {
+  setObjectName(QStringLiteral("Panel4"));
+  chooser_ = new QComboBox(this);
+  chooser_->setObjectName(QStringLiteral("CBJednHist"));
+  chooser_->setEditable(true);
+  chooser_->setInsertPolicy(QComboBox::NoInsert);
+  chooser_->setMinimumWidth(220);
+  chooser_->addItems({QString(), QString()});
+  labelMode_ = new QComboBox(this);
+  labelMode_->setObjectName(QStringLiteral("CBValInd"));
+  labelMode_->addItems({QStringLiteral("Index  p"), QStringLiteral("Value")});
+  labelMode_->setMinimumWidth(140);
+  marks_ = checkBox(this, "CBMarks1D", QStringLiteral("Marks"), false);
+  axis_ = checkBox(this, "CBAxis1D", QStringLiteral("Axis ( Title )"), true);
+  nonZero_ = checkBox(this, "CBNulPrv1", QString::fromUtf16(u"Pravděpodobnosti>0"), true);
+
+  table1_ = new OneDTableModel(model_, 1, this);
+  table2_ = new OneDTableModel(model_, 2, this);
+  auto makeGrid = [this](const char* name, OneDTableModel* table) {
+    auto* grid = new GridView(this);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setGridModel(table);
+    grid->setColumnWidths({46, 75, 75, 75});
+    grid->setMinimumWidth(46 + 75 * 3 + 22);
+    return grid;
+  };
+  grid4_ = makeGrid("StringGrid4", table1_);
+  grid5_ = makeGrid("StringGrid5", table2_);
+  label5_ = new QLabel(this);
+  label5_->setObjectName(QStringLiteral("Label5"));
+  label5_->setAlignment(Qt::AlignHCenter);
+  label6_ = new QLabel(this);
+  label6_->setObjectName(QStringLiteral("Label6"));
+  label6_->setAlignment(Qt::AlignHCenter);
+
+  chart_ = new QChart();
+  chart_->legend()->hide();
+  chart_->setTitleBrush(kNavy);
+  chartView_ = new QChartView(chart_, this);
+  chartView_->setObjectName(QStringLiteral("Chart1"));
+  chartView_->setRubberBand(QChartView::HorizontalRubberBand);
+  toolbar_ = new ChartToolbar(chartView_, this);
+  toolbar_->setObjectName(QStringLiteral("TeeCommander1"));
+
+  auto* controls = new QHBoxLayout;
+  controls->addWidget(chooser_);
+  controls->addWidget(labelMode_);
+  controls->addWidget(marks_);
+  controls->addWidget(axis_);
+  controls->addWidget(nonZero_);
+  controls->addStretch(1);
+  controls->addWidget(toolbar_);
+  auto* left = new QVBoxLayout;
+  left->addLayout(controls);
+  left->addWidget(chartView_, 1);
+  auto* right = new QVBoxLayout;
+  right->addWidget(label5_);
+  right->addWidget(grid4_, 1);
+  right->addWidget(label6_);
+  right->addWidget(grid5_, 1);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addLayout(left, 1);
+  layout->addLayout(right);
+
+  connect(chooser_, &QComboBox::currentIndexChanged, this, [this](int item) {
+    if (item < 0) return;
+    lastValidItem_ = item;
+    CBJednHistChange();
+  });
+  connect(labelMode_, &QComboBox::activated, this, [this] { CBValIndClick(); });
+  connect(marks_, &QCheckBox::clicked, this, [this] { CBJednHistChange(); });
+  connect(axis_, &QCheckBox::clicked, this, [this] { CBJednHistChange(); });
+  connect(nonZero_, &QCheckBox::clicked, this, [this] { CBNulPrv1Click(); });
+}
+
+QWidget* Histogram1DPage::chartWidget() const { return chartView_; }
+
+void Histogram1DPage::nameHistograms(const QString& name1, const QString& name2) {
+  const QSignalBlocker block(chooser_);
+  chooser_->setItemText(0, QStringLiteral("Histogram :  ") + name1 + u'p');
+  chooser_->setItemText(1, QStringLiteral("Histogram :  ") + name2 + u'p');
+  chooser_->setCurrentIndex(0);
+  lastValidItem_ = 0;
+}
+
+void Histogram1DPage::setSelectedItem(int item) {
+  const QSignalBlocker block(chooser_);
+  chooser_->setCurrentIndex(item);
+  lastValidItem_ = item;
+}
+
+void Histogram1DPage::showComputed(bool drawChart) {
+  NaplnStringH1D(1);
+  label5_->setText(TextCis(125) + model_.Nadpis[1] + u'p');
+  NaplnStringH1D(2);
+  label6_->setText(TextCis(125) + model_.Nadpis[2] + u'p');
+  setSelectedItem(0);
+  if (drawChart) VykresH1D(1);
+  labelMode_->setItemText(1, QStringLiteral("Value  ") + model_.Nadpis[1] + QStringLiteral(" p"));
+  labelMode_->setCurrentIndex(indexMode && indexMode() ? 0 : 1);
+  labelMode_->update();
+}
+
+void Histogram1DPage::NaplnStringH1D(int k) { tableModel(k)->setOnlyNonZero(nonZero_->isChecked()); }
+
+void Histogram1DPage::VykresH1D(int k) {
+  k = k == 2 ? 2 : 1;
+  const bool byIndex = !indexMode || indexMode();
+  const BarChartData data = varnix::VykresH1D(model_, k, byIndex, dateText ? dateText() : QString(),
+                                              timeText ? timeText() : QString());
+  chart_->removeAllSeries();
+  for (QAbstractAxis* axis : chart_->axes()) chart_->removeAxis(axis);
+  // The chart draws its title as rich text: keep the blanks as they are.
+  chart_->setTitle(QString(data.title).replace(u' ', QChar(0x00A0)));
+
+  auto* set = new QBarSet(data.legendTitle);
+  set->setColor(QColor(255, 128, 0));
+  double top = 0;
+  for (double v : data.values) {
+    set->append(v);
+    top = std::max(top, v);
+  }
+  auto* series = new QBarSeries();
+  series->setObjectName(QStringLiteral("Series1"));
+  series->append(set);
+  series->setBarWidth(0.9);
+  series->setLabelsVisible(marks_->isChecked());
+  series->setLabelsFormat(QStringLiteral("@value"));
+  series->setLabelsPrecision(4);
+  series->setLabelsAngle(0);
+  chart_->addSeries(series);
+
+  fullLabels_ = data.labels;
+  auto* bottom = new QCategoryAxis();
+  bottom->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  bottom->setRange(-0.5, data.values.size() - 0.5);
+  bottom->setGridLineVisible(false);
+  bottom->setTitleText(data.bottomAxisTitle);
+  bottom->setTitleVisible(axis_->isChecked());
+  bottom->setTitleBrush(kNavy);
+  chart_->addAxis(bottom, Qt::AlignBottom);
+  series->attachAxis(bottom);
+  auto* left = new QValueAxis();
+  left->setTitleText(data.leftAxisTitle);
+  left->setTitleVisible(axis_->isChecked());
+  left->setTitleBrush(kNavy);
+  left->setRange(0, top > 0 ? top * 1.05 : 1);
+  left->setLabelFormat(QStringLiteral("%.5g"));
+  chart_->addAxis(left, Qt::AlignLeft);
+  series->attachAxis(left);
+  thinLabels();
+}
+
+// Labels at the bars they belong to; where they would crowd each other only
+// every so many bars keeps its label (the first and the last always do).
+void Histogram1DPage::thinLabels() {
+  auto axes = chart_->axes(Qt::Horizontal);
+  if (axes.isEmpty() || fullLabels_.isEmpty()) return;
+  auto* bottom = static_cast<QCategoryAxis*>(axes.front());
+  const bool byIndex = !indexMode || indexMode();
+  const int separation = byIndex ? 30 : 10;
+  const QFontMetrics metrics(bottom->labelsFont());
+  int widest = 0;
+  for (const QString& label : fullLabels_) widest = std::max(widest, metrics.horizontalAdvance(label));
+  const double plotWidth = chart_->plotArea().width() > 50 ? chart_->plotArea().width()
+                                                           : std::max(300, chartView_->width() - 90);
+  const int count = static_cast<int>(fullLabels_.size());
+  const double perBar = plotWidth / count;
+  const int step = std::max(1, static_cast<int>(std::ceil((widest + separation) / perBar)));
+  for (const QString& label : bottom->categoriesLabels()) bottom->remove(label);
+  QStringList used;
+  for (int i = 0; i < count; ++i) {
+    const bool last = i == count - 1;
+    if (i % step != 0 && !last) continue;
+    if (last && i % step != 0 && i % step < step / 2 && !used.isEmpty()) {
+      bottom->remove(used.takeLast());  // room for the last label
+    }
+    QString label = fullLabels_[i];
+    while (used.contains(label)) label += QChar(0x200B);  // labels must differ
+    bottom->append(label, i);
+    used << label;
+  }
+}
+
+QStringList Histogram1DPage::barLabels() const {
+  auto axes = chart_->axes(Qt::Horizontal);
+  if (axes.isEmpty()) return {};
+  return static_cast<QCategoryAxis*>(axes.front())->categoriesLabels();
+}
+
+void Histogram1DPage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  thinLabels();
+}
+
+void Histogram1DPage::CBJednHistChange() {
+  const int k = selectedHistogram();
+  labelMode_->setItemText(1, QStringLiteral("Value  ") + model_.Nadpis[k] + QStringLiteral(" p"));
+  labelMode_->setCurrentIndex(!indexMode || indexMode() ? 0 : 1);
+  labelMode_->update();
+  if (model_.TridaN > 0 && model_.PocetPrvku > 0) VykresH1D(k);
+}
+
+void Histogram1DPage::CBValIndClick() {
+  if (labelMode_->currentIndex() == 1) {
+    if (chooseValue) chooseValue();
+  } else if (chooseIndex) {
+    chooseIndex();
+  }
+  labelMode_->setCurrentIndex(!indexMode || indexMode() ? 0 : 1);
+  labelMode_->update();
+  if (model_.TridaN > 0 && model_.PocetPrvku > 0) VykresH1D(selectedHistogram());
+}
+
+void Histogram1DPage::CBNulPrv1Click() {
+  NaplnStringH1D(1);
+  NaplnStringH1D(2);
+}
+
+}  // namespace varnix
