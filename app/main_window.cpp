@@ -161,7 +161,11 @@ TForm1::TForm1(WindowEnvironment environment, QWidget* parent)
   Timer1Timer();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The pages and tables read the data model: they go before it does.
+  delete takeCentralWidget();
+  delete form4_;
+}
 
 void TForm1::createSecondaryWindows() {
   form4_ = new TForm4(config_, this);

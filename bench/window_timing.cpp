@@ -13,6 +13,8 @@
 
 #include "app/main_window.h"
 #include "app/spin_edit.h"
+#include "views/histogram2d_page.h"
+#include "views/tower_chart.h"
 
 namespace {
 
@@ -65,8 +67,19 @@ int main(int argc, char* argv[]) {
 
   const double open = bestMilliseconds(5, window, [&] { window.nactiPrvotniData(raw); });
   window.findChild<varnix::SpinEdit*>(QStringLiteral("SpEdMinIntTestH"))->setText("150");
+  // The 3-D chart renders in software here; time the rest without it.
+  varnix::TowerChart* towers = window.page2D()->chart();
+  towers->hide();
   const double compute = bestMilliseconds(5, window, [&] { window.VypocetClick(); });
+  towers->show();
+  QElapsedTimer clock;
+  clock.start();
+  QApplication::processEvents();
+  const double firstTowers = clock.nsecsElapsed() / 1e6;
   std::printf("open 10000 pairs and show page 1: %.1f ms (best of 5)\n", open);
-  std::printf("compute at N = 150 until the tables show: %.1f ms (best of 5)\n", compute);
+  std::printf("compute at N = 150 with both pages' tables and the 1-D chart: %.1f ms (best of 5)\n",
+              compute);
+  std::printf("then the 3-D chart's data and first frame at N = 150 (software OpenGL): %.1f ms\n",
+              firstTowers);
   return 0;
 }

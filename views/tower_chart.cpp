@@ -96,6 +96,8 @@ void TowerChart::ensureGraph() {
   }
   graph_ = new Q3DBars();
   graph_->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
+  // Up to 22500 towers: drawn as one static mesh, which renders far faster.
+  graph_->setOptimizationHints(QAbstract3DGraph::OptimizationStatic);
   graph_->setSelectionMode(QAbstract3DGraph::SelectionItem);
   graph_->scene()->activeCamera()->setCameraPreset(Q3DCamera::CameraPresetIsometricRight);
   auto* series = new QBar3DSeries();

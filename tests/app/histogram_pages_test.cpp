@@ -1,0 +1,264 @@
+// The histogram pages in the window: tables, labels, views, the save command,
+// the chart toolbar and the cell painters.
+#include <QtCharts/QChart>
+#include <QtCore/QDir>
+#include <QtGui/QClipboard>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyleOptionViewItem>
+#include <QtWidgets/QTabWidget>
+
+#include "data/table_models.h"
+#include "numerva/numerva.h"
+#include "output/dis_writer.h"
+#include "views/cell_painter.h"
+#include "views/chart_toolbar.h"
+#include "views/histogram1d_page.h"
+#include "views/histogram2d_page.h"
+#include "views/tower_chart.h"
+#include "window_fixture.h"
+
+namespace {
+
+using apptest::answer;
+using apptest::SeenDialog;
+using namespace varnix;
+
+// Three pairs over [0, 8] x [0, 4], computed with N = 4.
+class HistogramPages : public apptest::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    startFolder = QDir::currentPath();
+    writeConfig("[--  Component  --]\nRootModul*Form1.SpEdMinIntTestH=4\n");
+    start();
+    window->nactiPrvotniData(writeRaw("X Y\r\n0 0\r\n8 4\r\n2 3\r\n"));
+    window->VypocetClick();
+    one = window->page1D();
+    two = window->page2D();
+  }
+  void TearDown() override {
+    QDir::setCurrent(startFolder);
+    WindowTest::TearDown();
+  }
+  QTabWidget* pages() { return child<QTabWidget>("PageControl1"); }
+  void selectPage(const char* name) {
+    pages()->setCurrentWidget(child<QWidget>(name));
+    QApplication::processEvents();
+  }
+  QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  QString startFolder;
+  Histogram1DPage* one = nullptr;
+  Histogram2DPage* two = nullptr;
+};
+
+TEST_F(HistogramPages, OneDimensionalTablesInBothChoices) {
+  OneDTableModel* first = one->tableModel(1);
+  EXPECT_EQ(first->gridRowCount(), 3 + 2);  // class 3 is empty
+  EXPECT_EQ(first->cell(1, 4), " T o t a l :");
+  EXPECT_EQ(child<QLabel>("Label5")->text(), "Simple histogram : X p");
+  EXPECT_EQ(child<QLabel>("Label6")->text(), "Simple histogram : Y p");
+  one->CBNulPrv1()->click();
+  EXPECT_FALSE(one->CBNulPrv1()->isChecked());
+  EXPECT_EQ(first->gridRowCount(), 4 + 2);
+  EXPECT_EQ(one->tableModel(2)->gridRowCount(), 4 + 2);
+  EXPECT_EQ(first->cell(2, 5), QString(12, u' ') + "3");
+}
+
+TEST_F(HistogramPages, IndexAndValueLabelsFollowTheMenuAndTheComboBox) {
+  EXPECT_EQ(one->allBarLabels(), QStringList({"1", "2", "3", "4"}));
+  EXPECT_EQ(one->CBValInd()->itemText(1), "Value  X  p");
+  // The value item of the combo box checks the menu item NonIndex.
+  one->CBValInd()->setCurrentIndex(1);
+  one->CBValIndClick();
+  EXPECT_TRUE(child<QAction>("NonIndex")->isChecked());
+  EXPECT_FALSE(child<QAction>("index1")->isChecked());
+  const QStringList expected = {numerva::StrBottomGraf(1), numerva::StrBottomGraf(3),
+                                numerva::StrBottomGraf(5), numerva::StrBottomGraf(8)};
+  EXPECT_EQ(one->allBarLabels(), expected);
+  // The menu item index1 puts the combo box back.
+  child<QAction>("index1")->trigger();
+  EXPECT_EQ(one->CBValInd()->currentIndex(), 0);
+  EXPECT_EQ(one->allBarLabels(), QStringList({"1", "2", "3", "4"}));
+  // The index item while index1 is checked changes nothing but the drawing.
+  one->CBValInd()->setCurrentIndex(0);
+  one->CBValIndClick();
+  EXPECT_TRUE(child<QAction>("index1")->isChecked());
+  // The chart has N bars, an empty class included, and its title has the date.
+  EXPECT_TRUE(one->chart()->title().contains(formatSettings().formatDate(QDate::currentDate())));
+}
+
+TEST_F(HistogramPages, ChoosingTheSecondQuantity) {
+  one->CBJednHist()->setCurrentIndex(1);
+  EXPECT_EQ(one->selectedHistogram(), 2);
+  EXPECT_EQ(one->CBValInd()->itemText(1), "Value  Y  p");
+  // Typed text selects nothing: the last valid selection stays.
+  one->CBJednHist()->lineEdit()->setText("something typed");
+  EXPECT_EQ(one->selectedHistogram(), 2);
+  selectPage("TabSheet2");
+  const QString path = dir.filePath("second.dis");
+  window->ulozHistogram(path);
+  EXPECT_EQ(fileBytes(path), disFile1D(window->model(), 2));
+}
+
+TEST_F(HistogramPages, DependentViewKeepsProbabilityGreaterThanZero) {
+  EXPECT_EQ(window->model().NuKoIn[4][1], 3);
+  two->CBNulPrv2()->setChecked(false);
+  EXPECT_TRUE(two->CBNulPrv2()->isChecked());
+  // The independent view lists every product cell when the box is unchecked.
+  two->CBZavVel()->setChecked(false);
+  EXPECT_EQ(window->model().NuKoIn[4][2], 6);
+  two->CBNulPrv2()->setChecked(false);
+  EXPECT_FALSE(two->CBNulPrv2()->isChecked());
+  EXPECT_EQ(window->model().NuKoIn[4][2], 16);
+  EXPECT_EQ(two->tableModel()->gridRowCount(), 16 + 2);
+  two->CBZavVel()->setChecked(true);
+  EXPECT_TRUE(two->CBNulPrv2()->isChecked());
+  EXPECT_EQ(two->tableModel()->gridRowCount(), 3 + 2);
+}
+
+TEST_F(HistogramPages, SaveAndSpreadsheetFollowTheViewAndThePage) {
+  auto* save = child<QAbstractButton>("SaveH");
+  auto* sheet = child<QAction>("KontTisk1");
+  EXPECT_TRUE(save->isEnabled());
+  two->CBZavVel()->setChecked(false);
+  EXPECT_FALSE(save->isEnabled());
+  EXPECT_FALSE(sheet->isEnabled());
+  two->CBZavVel()->setChecked(true);
+  EXPECT_TRUE(save->isEnabled());
+  EXPECT_TRUE(sheet->isEnabled());
+  // The page change enables them again without regard to the view...
+  two->CBZavVel()->setChecked(false);
+  selectPage("TabSheet2");
+  EXPECT_TRUE(save->isEnabled());
+  // ...and a 2-D file written then still holds the joint counts.
+  selectPage("TabSheet3");
+  const QString path = dir.filePath("joint.dis");
+  window->ulozHistogram(path);
+  EXPECT_EQ(fileBytes(path), disFile2D(window->model()));
+  EXPECT_EQ(window->FileName1, "joint.dis");
+  EXPECT_EQ(window->HisPathName, QDir::toNativeSeparators(dir.path()));
+  EXPECT_EQ(QDir::currentPath(), dir.path());
+}
+
+TEST_F(HistogramPages, OverwriteQuestionAnsweredNoChangesNothing) {
+  selectPage("TabSheet2");
+  const QString path = dir.filePath("old.dis");
+  QFile old(path);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old");
+  old.close();
+  const QString before = window->HisPathName;
+  SeenDialog seen;
+  answer(seen, "&No");
+  window->ulozHistogram(path);
+  EXPECT_EQ(seen.title, "C o n f i r m a t i o n");
+  EXPECT_EQ(seen.text, "File \r\n\r\n\t" + path + "\r\n\r\n\t\t\t\t exists.  O v e r w r i t e ?");
+  EXPECT_EQ(fileBytes(path), "old");
+  EXPECT_EQ(window->HisPathName, before);
+  EXPECT_EQ(window->FileName1, "");
+  SeenDialog yes;
+  answer(yes, "&Yes");
+  window->ulozHistogram(path);
+  EXPECT_EQ(fileBytes(path), disFile1D(window->model(), 1));
+}
+
+TEST_F(HistogramPages, WriteErrorShowsMessage22AndLeavesNoFile) {
+  selectPage("TabSheet3");
+  const QString path = dir.filePath("missing/folder/H.dis");
+  SeenDialog seen;
+  answer(seen, "OK");
+  window->ulozHistogram(path);
+  EXPECT_EQ(seen.title, "E r r o r");
+  EXPECT_EQ(seen.text, "Write error ! File H.dis");
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_EQ(window->FileName1, "H.dis");
+}
+
+TEST_F(HistogramPages, SaveDialogProposesTheFileOfThePage) {
+  selectPage("TabSheet3");
+  QString proposed, folder;
+  testsupport::answerNextModal([&](QWidget* dialog) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_TRUE(files);
+    proposed = files->findChild<QLineEdit*>()->text();
+    folder = QDir::toNativeSeparators(files->directory().absolutePath());
+    files->reject();
+  });
+  window->SaveHClick();
+  EXPECT_EQ(proposed, "Histogram2D");
+}
+
+TEST_F(HistogramPages, ChartToolbarSavesAndCopiesImages) {
+  selectPage("TabSheet2");
+  ChartToolbar* toolbar = one->toolbar();
+  ASSERT_TRUE(toolbar->saveTo(dir.filePath("chart.png")));
+  ASSERT_TRUE(toolbar->saveTo(dir.filePath("chart.svg")));
+  EXPECT_FALSE(QImage(dir.filePath("chart.png")).isNull());
+  EXPECT_TRUE(fileBytes(dir.filePath("chart.svg")).contains("<svg"));
+  toolbar->copyToClipboard();
+  EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+}
+
+TEST_F(HistogramPages, TowerChartTakesItsDataWhenShown) {
+  // Recomputing while page 3 is hidden leaves the chart's data waiting.
+  selectPage("TabSheet1");
+  two->VykresH2D();
+  EXPECT_TRUE(two->chart()->hasPendingData());
+  EXPECT_EQ(two->chart()->titleLabel()->text(),
+            "Histogram :     X p - Y p      ( " + formatSettings().formatDate(QDate::currentDate()) +
+                " , " + two->chart()->titleLabel()->text().section(" , ", 1));
+  window->resize(1000, 600);
+  selectPage("TabSheet3");
+  QApplication::processEvents();
+  EXPECT_FALSE(two->chart()->hasPendingData());
+  if (two->chart()->openGlAvailable()) {
+    EXPECT_EQ(two->chart()->drawnRows(), 4);
+  } else {
+    EXPECT_TRUE(two->chart()->findChild<QLabel*>("Chart2Notice"));
+  }
+}
+
+TEST_F(HistogramPages, LanguageSwitchKeepsTheChosenQuantity) {
+  one->CBJednHist()->setCurrentIndex(1);
+  child<QAction>("Cestina")->trigger();
+  EXPECT_EQ(one->selectedHistogram(), 2);
+  EXPECT_EQ(pages()->currentWidget(), child<QWidget>("TabSheet3"));
+  EXPECT_EQ(two->CBZavVel()->text(), QString::fromUtf16(u"Závislé"));
+  EXPECT_EQ(one->tableModel(1)->cell(2, 0), QString::fromUtf16(u"   Četnost"));
+  EXPECT_EQ(child<QLabel>("Label5")->text(), QString::fromUtf16(u"Jednoduchý histogram : X p"));
+}
+
+TEST(CellPainter, FillsThePaintedColumns) {
+  std::unique_ptr<ColouredCellsDelegate> painter(coefficientTablePainter(nullptr));
+  ASSERT_TRUE(painter->colourOf(1));
+  EXPECT_EQ(*painter->colourOf(1), QColor(221, 221, 255));
+  EXPECT_EQ(*painter->colourOf(2), QColor(255, 217, 198));
+  EXPECT_EQ(painter->colourOf(3), nullptr);
+  QStandardItemModel model(1, 2);
+  model.setItem(0, 0, new QStandardItem("0.5"));
+  QImage image(40, 20, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  QStyleOptionViewItem option;
+  option.rect = QRect(0, 0, 40, 20);
+  painter->paint(&p, option, model.index(0, 0));
+  p.end();
+  EXPECT_EQ(QColor(image.pixel(39, 19)), QColor(221, 221, 255));
+  std::unique_ptr<ColouredCellsDelegate> single(
+      singleColourTablePainter(QColor(255, 217, 198), 3, nullptr));
+  EXPECT_TRUE(single->colourOf(1) && single->colourOf(2));
+  EXPECT_EQ(single->colourOf(0), nullptr);
+}
+
+}  // namespace
