@@ -5,7 +5,9 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTime>
 #include <QtCore/QTimer>
+#include <QtCore/QUrl>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QDesktopServices>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtGui/QShortcut>
@@ -18,6 +20,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStatusBar>
@@ -25,7 +28,13 @@
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
 
+#include "app/about_window.h"
 #include "app/command_icons.h"
+#include "correlation/correlation.h"
+#include "correlation/correlation_window.h"
+#include "correlation/sweep.h"
+#include "correlation/sweep_pages.h"
+#include "output/spreadsheet.h"
 #include "app/spin_edit.h"
 #include "data/histogram.h"
 #include "data/raw_data_reader.h"
@@ -106,6 +115,14 @@ TForm1::TForm1(WindowEnvironment environment, QWidget* parent)
   font.setPixelSize(11);
   setFont(font);
 
+  if (env_.splash) {
+    // Not a child of the main window: it goes away on its own timer.
+    auto* splash = new TForm3(nullptr);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+      splash->move(screen->geometry().center() - splash->rect().center());
+    splash->show();
+    splash->repaint();
+  }
   buildCommandPanel();
   buildMenus();
   buildPages();
@@ -138,6 +155,14 @@ TForm1::TForm1(WindowEnvironment environment, QWidget* parent)
   HisPathName = env_.startFolder;
   DataPathName = DokumentPath + sep + QStringLiteral("Histograms") + sep + QStringLiteral("Calculated");
   PrvtDataPathName = DokumentPath + sep + QStringLiteral("Raw data");
+  if (!env_.spreadsheet) {
+    const QString workbooks = DokumentPath + sep + QStringLiteral("Workbooks");
+    env_.spreadsheet = [workbooks]() -> std::unique_ptr<SpreadsheetApplication> {
+      return std::make_unique<XlsxSpreadsheet>(workbooks, [](const QString& file) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+      });
+    };
+  }
 
   NaplnINI();
   VymazPage(false);
@@ -157,7 +182,7 @@ TForm1::TForm1(WindowEnvironment environment, QWidget* parent)
   StringGrid9->hide();
   VymazPage1(false);
   model_->BolGrafKore = false;
-  Prerus->hide();
+  page4_->setInterruptVisible(false);
   Timer1Timer();
 }
 
@@ -165,13 +190,23 @@ TForm1::~TForm1() {
   // The pages and tables read the data model: they go before it does.
   delete takeCentralWidget();
   delete form4_;
+  delete form2_;
+  delete form5_;
 }
 
 void TForm1::createSecondaryWindows() {
-  form4_ = new TForm4(config_, this);
-  form4_->setWindowFlag(Qt::Tool);
-  naplnJazyk(4, Cestina->isChecked());
+  const bool czech = Cestina->isChecked();
+  form2_ = new TForm2(config_, this);
+  form2_->setParent(nullptr, form2_->windowFlags());
+  naplnJazyk(2, czech);
+  form2_->fill(czech, CisVerze);
+  form2_->readPosition();
+  form4_ = new TForm4(config_);
+  naplnJazyk(4, czech);
   form4_->readPosition();
+  form5_ = new TForm5(config_);
+  naplnJazyk(5, czech);
+  form5_->readPosition();
 }
 
 // --- Building the window -----------------------------------------------------
@@ -199,14 +234,14 @@ void TForm1::buildCommandPanel() {
       {&OpenRawData, "OpenRawData", 9, CommandIcon::Open, &TForm1::OpenRawDataClick},
       {&Vypocet, "Vypocet", 35, CommandIcon::Compute, &TForm1::VypocetClick},
       {&SaveH, "SaveH", 60, CommandIcon::Save, &TForm1::SaveHClick},
-      {&KoreKoef, "KoreKoef", 85, CommandIcon::Correlation, nullptr},
-      {&GrafKorKoef, "GrafKorKoef", 110, CommandIcon::CoefficientGraph, nullptr},
-      {&GrafNumInd, "GrafNumInd", 135, CommandIcon::IndexGraph, nullptr},
-      {&KontTisk, "KontTisk", 160, CommandIcon::Spreadsheet, nullptr},
+      {&KoreKoef, "KoreKoef", 85, CommandIcon::Correlation, &TForm1::KoreKoefClick},
+      {&GrafKorKoef, "GrafKorKoef", 110, CommandIcon::CoefficientGraph, &TForm1::GrafKorKoefClick},
+      {&GrafNumInd, "GrafNumInd", 135, CommandIcon::IndexGraph, &TForm1::GrafNumIndClick},
+      {&KontTisk, "KontTisk", 160, CommandIcon::Spreadsheet, &TForm1::KontTiskClick},
       {&BKonec, "BKonec", 185, CommandIcon::Exit, &TForm1::BKonecClick},
       {&BDefHodn, "BDefHodn", 250, CommandIcon::Defaults, &TForm1::BDefHodnClick},
-      {&OVerzi, "OVerzi", 275, CommandIcon::About, nullptr},
-      {&OAdresach, "OAdresach", 300, CommandIcon::Folders, nullptr},
+      {&OVerzi, "OVerzi", 275, CommandIcon::About, &TForm1::OVerziClick},
+      {&OAdresach, "OAdresach", 300, CommandIcon::Folders, &TForm1::OAdresachClick},
   };
   for (const ButtonSpec& spec : buttons) {
     auto* button = new QPushButton(Panel1);
@@ -259,22 +294,22 @@ void TForm1::buildMenus() {
     return m;
   };
 
-  QMenu* soubor = menu(nullptr, "Soubor1");
+  QMenu* soubor = Soubor1 = menu(nullptr, "Soubor1");
   Otevt1 = action(soubor, "Otevt1", &TForm1::OpenRawDataClick);
   soubor->addSeparator()->setObjectName(QStringLiteral("N1"));
   Vypocet1 = action(soubor, "Vypocet1", &TForm1::VypocetClick);
   SaveH1 = action(soubor, "SaveH1", &TForm1::SaveHClick);
-  KoreKoef1 = action(soubor, "KoreKoef1", nullptr);
-  GrafKore1 = action(soubor, "GrafKore1", nullptr);
-  GrafNumInd1 = action(soubor, "GrafNumInd1", nullptr);
-  KontTisk1 = action(soubor, "KontTisk1", nullptr);
+  KoreKoef1 = action(soubor, "KoreKoef1", &TForm1::KoreKoefClick);
+  GrafKore1 = action(soubor, "GrafKore1", &TForm1::GrafKorKoefClick);
+  GrafNumInd1 = action(soubor, "GrafNumInd1", &TForm1::GrafNumIndClick);
+  KontTisk1 = action(soubor, "KontTisk1", &TForm1::KontTiskClick);
   soubor->addSeparator()->setObjectName(QStringLiteral("N2"));
   Konec1 = action(soubor, "Konec1", &TForm1::BKonecClick);
   Konec1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
   for (QAction* a : {Vypocet1, SaveH1, KoreKoef1, GrafKore1, GrafNumInd1, KontTisk1})
     a->setEnabled(false);
 
-  QMenu* nastaveni = menu(nullptr, "Nastaven1");
+  QMenu* nastaveni = Nastaven1 = menu(nullptr, "Nastaven1");
   Pedvolenhodnoty1 = action(nastaveni, "Pedvolenhodnoty1", &TForm1::BDefHodnClick);
   QMenu* jazyk = menu(nastaveni, "Jazyk1");
   Cestina = action(jazyk, "Cestina", &TForm1::CestinaClick, true);
@@ -297,10 +332,10 @@ void TForm1::buildMenus() {
   tecka2 = action(timeSeparator, "tecka2", &TForm1::tecka2Click, true);
   dvojtecka1 = action(timeSeparator, "dvojtecka1", &TForm1::dvojtecka1Click, true);
 
-  QMenu* napoveda = menu(nullptr, "Napoveda1");
-  OAdresach1 = action(napoveda, "OAdresach1", nullptr);
+  QMenu* napoveda = Napoveda1 = menu(nullptr, "Napoveda1");
+  OAdresach1 = action(napoveda, "OAdresach1", &TForm1::OAdresachClick);
   OAdresach1->setShortcut(QKeySequence(Qt::Key_F3));
-  OVerzi1 = action(napoveda, "OVerzi1", nullptr);
+  OVerzi1 = action(napoveda, "OVerzi1", &TForm1::OVerziClick);
   OVerzi1->setShortcut(QKeySequence(Qt::Key_F2));
 }
 
@@ -322,14 +357,6 @@ void TForm1::buildPages() {
     if (!programmaticPage_) PageControl1Change();
   });
 
-  auto panel = [](QWidget* parentPage, const char* name) {
-    auto* widget = new QWidget(parentPage);
-    widget->setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(parentPage);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(widget);
-    return widget;
-  };
   auto host = [](QWidget* parentPage, QWidget* content) {
     auto* layout = new QVBoxLayout(parentPage);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -340,8 +367,14 @@ void TForm1::buildPages() {
   page2D_ = new Histogram2DPage(*model_, TabSheet3);
   Panel4 = host(TabSheet2, page1D_);
   Panel2 = host(TabSheet3, page2D_);
-  Panel6 = panel(TabSheet4, "Panel6");
-  Panel7 = panel(TabSheet5, "Panel7");
+  page4_ = new CoefficientGraphPage(*model_, TabSheet4);
+  page5_ = new IndexGraphPage(*model_, TabSheet5);
+  Panel6 = host(TabSheet4, page4_);
+  Panel7 = host(TabSheet5, page5_);
+  Prerus = page4_->Prerus();
+  Prerus1 = page5_->Prerus1();
+  connect(Prerus, &QPushButton::clicked, this, &TForm1::PrerusClick);
+  connect(Prerus1, &QPushButton::clicked, this, &TForm1::PrerusClick);
   Chart1 = page1D_->chartWidget();
   auto date = [] { return formatSettings().formatDate(QDate::currentDate()); };
   auto time = [] { return formatSettings().formatTime(QTime::currentTime()); };
@@ -354,11 +387,6 @@ void TForm1::buildPages() {
     for (QPushButton* b : {KontTisk, SaveH}) b->setEnabled(dependent);
     for (QAction* a : {KontTisk1, SaveH1}) a->setEnabled(dependent);
   };
-  Prerus = new QPushButton(Panel6);
-  Prerus->setObjectName(QStringLiteral("Prerus"));
-  Prerus1 = new QPushButton(Panel7);
-  Prerus1->setObjectName(QStringLiteral("Prerus1"));
-  Prerus1->hide();
   Panel2->hide();
   Panel6->hide();
   Panel7->hide();
@@ -469,7 +497,8 @@ void TForm1::PageControl1Change() {
   SaveH1->setEnabled(enabled);
   KontTisk->setEnabled(enabled);
   KontTisk1->setEnabled(enabled);
-  if (!Prerus->isHidden() || !Prerus1->isHidden()) model_->Preruseni = true;
+  HintExcel();
+  if (page4_->interruptVisible() || page5_->interruptVisible()) model_->Preruseni = true;
 }
 
 void TForm1::Timer1Timer() { statusClock_->setText(formatSettings().formatTime(QTime::currentTime())); }
@@ -538,8 +567,12 @@ void TForm1::nactiPrvotniData(const QString& path) {
 
 void TForm1::RUN() {
   varnix::RUN(*model_);
+  afterRun(!model_->BolGrafKore);
+}
+
+void TForm1::afterRun(bool drawChart) {
   globalModel_->refresh();
-  page1D_->showComputed(!model_->BolGrafKore);
+  page1D_->showComputed(drawChart);
 }
 
 void TForm1::VypocetClick() {
@@ -628,6 +661,194 @@ void TForm1::terminate(int code) {
   if (env_.terminate) env_.terminate(code);
 }
 
+// --- Correlation, sweeps, spreadsheet, help --------------------------------
+
+void TForm1::KoreKoefClick() {
+  form5_->showCoefficients(VypKorelace(*model_));
+  page2D_->CBZavVel()->setChecked(false);
+  page2D_->CBZavVel()->setChecked(true);
+  const int N = SpEdMinIntTestH->value();
+  const IndexSweepRow indices = indexRow(*model_, N, page1D_->tableModel(1)->listedClasses(),
+                                         page1D_->tableModel(2)->listedClasses());
+  form5_->showIndices(indices.dependentIndexText, indices.independentIndexText);
+  form5_->show();
+  form5_->raise();
+}
+
+void TForm1::Nastav1(bool b) {
+  Panel1->setEnabled(b);
+  KontTisk->setVisible(b);
+  SaveH->setVisible(b);
+  for (QMenu* m : {Soubor1, Nastaven1, Napoveda1}) m->setEnabled(b);
+  Gauge1->setVisible(!b);
+  Label11->setVisible(!b);
+  for (QPushButton* button : {KontTisk, SaveH}) button->setEnabled(!b);
+  for (QAction* act : {KontTisk1, SaveH1}) act->setEnabled(!b);
+  if (!b) {
+    Gauge1->setRange(kSweepFirstN, kSweepLastN);
+    Gauge1->setValue(kSweepFirstN);
+  }
+  model_->Preruseni = false;
+}
+
+void TForm1::PrerusClick() { model_->Preruseni = true; }
+
+QStringList TForm1::sweepTitle(int firstMessage) const {
+  const QDateTime now = QDateTime::currentDateTime();
+  return {TextCis(firstMessage), TextCis(41) + EdNazev->text() + QStringLiteral(" )"),
+          QStringLiteral(" ( ") + formatSettings().formatDate(now.date()) + QStringLiteral(" , ") +
+              formatSettings().formatTime(now.time()) + QStringLiteral(" )")};
+}
+
+// Processes pending events, then asks message 57 when an interruption was
+// requested; true when the sweep is to stop.
+static bool interruptionConfirmed(DataModel& model) {
+  QApplication::processEvents();
+  if (!model.Preruseni) return false;
+  const int answer = numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), TextCis(57),
+                                            numerva::mtConfirmation, numerva::mbYesNo,
+                                            numerva::mrYes, 0);
+  if (answer == numerva::mrYes) return true;
+  model.Preruseni = false;
+  return false;
+}
+
+void TForm1::GrafKorKoefClick() {
+  const QString saved = SpEdMinIntTestH->text();
+  page2D_->CBZavVel()->setChecked(true);
+  form5_->showCoefficients(VypKorelace(*model_));
+  page4_->setRawCoefficients(form5_->cell(1, 1), form5_->cell(2, 1));
+  model_->BolGrafKore = true;
+  model_->BolKorelace = true;
+  Panel6->show();
+  page4_->setInterruptVisible(true);
+  Nastav1(false);
+  Label11->setText(TextCis(37));
+  showPage(TabSheet4);
+  page4_->start(sweepTitle(37), TextCis(38), TextCis(39));
+  double rawPearson = 0, rawSpearman = 0;
+  for (int N = kSweepFirstN; N <= kSweepLastN; ++N) {
+    Gauge1->setValue(N);
+    SpEdMinIntTestH->setText(QString::number(N));
+    SpEdMinIntTestHChange();
+    const CoefficientSweepRow row = coefficientSweepStep(*model_, N);
+    afterRun(false);
+    if (N == kSweepFirstN) {
+      rawPearson = plottedValue(page4_->rawTable()->cell(1, 1));
+      rawSpearman = plottedValue(page4_->rawTable()->cell(2, 1));
+    }
+    page4_->addRow(N, row.nText, row.pearsonText, row.spearmanText, row.pearsonPlotted,
+                   row.spearmanPlotted, rawPearson, rawSpearman);
+    if (N == kSweepFirstN) {
+      page4_->Test(rawPearson);
+      page4_->Test(rawSpearman);
+    }
+    if (interruptionConfirmed(*model_)) break;
+  }
+  SpEdMinIntTestH->setText(saved);
+  SpEdMinIntTestHChange();
+  model_->BolGrafKore = false;
+  model_->BolKorelace = false;
+  VypocetClick();
+  page4_->setInterruptVisible(false);
+  Nastav1(true);
+  showPage(TabSheet4);
+}
+
+void TForm1::GrafNumIndClick() {
+  model_->UlozPocInt = SpEdMinIntTestH->value();
+  model_->BolKorelace = false;
+  Panel7->show();
+  page5_->setInterruptVisible(true);
+  Nastav1(false);
+  showPage(TabSheet5);
+  page5_->start(sweepTitle(51), TextCis(53), TextCis(52), TextCis(54), TextCis(55));
+  QCheckBox* dependent = page2D_->CBZavVel();
+  for (int N = kSweepFirstN; N <= kSweepLastN; ++N) {
+    Gauge1->setValue(N);
+    SpEdMinIntTestH->setText(QString::number(N));
+    setIntervalCount(*model_, N);
+    {
+      const QSignalBlocker block(dependent);
+      dependent->setChecked(true);
+    }
+    RUN();
+    page2D_->CBZavVelClick();  // the dependent view records K1
+    {
+      const QSignalBlocker block(dependent);
+      dependent->setChecked(false);
+    }
+    page2D_->CBZavVelClick();  // the independent view records K2
+    const IndexSweepRow row = indexRow(*model_, N, page1D_->tableModel(1)->listedClasses(),
+                                       page1D_->tableModel(2)->listedClasses());
+    page5_->addRow(N, row.nText, row.k1Text, row.dependentIndexText, row.dependentIndex,
+                   row.k2Text, row.independentIndexText, row.independentIndex);
+    if (interruptionConfirmed(*model_)) break;
+  }
+  Nastav(true);
+  dependent->setChecked(true);
+  SpEdMinIntTestH->setText(QString::number(model_->UlozPocInt));
+  VypocetClick();
+  page5_->setInterruptVisible(false);
+  Nastav1(true);
+  showPage(TabSheet5);
+}
+
+void TForm1::HintExcel() {
+  QWidget* page = PageControl1->currentWidget();
+  if (page != TabSheet2 && page != TabSheet3) return;
+  const SpreadsheetTexts texts = spreadsheetTexts(page == TabSheet3, Cestina->isChecked());
+  setHint(KontTisk, texts.hint);
+  KontTisk1->setText(texts.caption);
+}
+
+void TForm1::KontTiskClick() {
+  QWidget* page = PageControl1->currentWidget();
+  const int lastColumn = page == TabSheet2 ? 3 : page == TabSheet3 ? 4 : 0;
+  if (lastColumn == 0) return;
+  std::unique_ptr<SpreadsheetApplication> application =
+      env_.spreadsheet ? env_.spreadsheet() : nullptr;
+  auto unavailable = [this] {
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf16(u"Upozornění"),
+                    QString::fromUtf16(u"Propojení na aplikaci Microsoft Excel není dostupné ..."),
+                    QMessageBox::Ok, this);
+    box.exec();
+  };
+  if (!application) {
+    unavailable();
+    return;
+  }
+  application->setVisible(true);
+  application->addWorkbook(-4167);
+  auto Uloz = [&](const GridModel& grid) {
+    for (int r = 0; r < grid.gridRowCount(); ++r)
+      for (int c = 0; c <= lastColumn; ++c) application->setCell(r + 1, c + 1, grid.cell(c, r));
+  };
+  if (page == TabSheet2) {
+    const int k = page1D_->selectedHistogram();
+    const GridModel& grid = *page1D_->tableModel(k);
+    application->setSheetName(QStringLiteral("Histogram1D ") + grid.cell(1, 0));
+    Uloz(grid);
+  } else {
+    application->setSheetName(QStringLiteral("Histogram2D"));
+    Uloz(*page2D_->tableModel());
+  }
+  if (!application->release()) unavailable();
+}
+
+void TForm1::OVerziClick() {
+  setEnabled(false);
+  form2_->show();
+  form2_->raise();
+  form2_->activateWindow();
+}
+
+void TForm1::OAdresachClick() {
+  numerva::DefMessageDlg(TextCis(msg::kInformationTitle),
+                         FormatMessage(TextCis(34), {HisPathName, PrvtDataPathName, DataPathName}),
+                         numerva::mtInformation, numerva::mbOK, numerva::mrOk, 0);
+}
+
 // --- Settings ----------------------------------------------------------------
 
 void TForm1::NaplnINI() {
@@ -694,7 +915,9 @@ void TForm1::BDefHodnClick() {
   page2D_->CBAxis2D()->setChecked(true);
   page2D_->CBZavVel()->setChecked(true);
   DefDoplnek(1000, 600, this);
+  DefDoplnek(keys::kForm2.defaultWidth, keys::kForm2.defaultHeight, form2_);
   DefDoplnek(keys::kForm4.defaultWidth, keys::kForm4.defaultHeight, form4_);
+  DefDoplnek(keys::kForm5.defaultWidth, keys::kForm5.defaultHeight, form5_);
   formatSettings().dateSeparator = u'.';
   formatSettings().timeSeparator = u':';
   OpravSeparatory();
@@ -800,12 +1023,21 @@ void TForm1::naplnJazyk(int form, bool czech) {
     case 1:
       window = this;
       break;
+    case 2:
+      window = form2_;
+      break;
     case 4:
       window = form4_;
+      break;
+    case 5:
+      window = form5_;
       break;
     default:
       break;
   }
+  // The spreadsheet command's texts first: the caption of KontTisk1 that the
+  // text table gives replaces the one set here.
+  if (form == 1) HintExcel();
   if (window) {
     for (const InterfaceText& entry : interfaceTexts()) {
       if (entry.form != form) continue;
@@ -819,6 +1051,7 @@ void TForm1::naplnJazyk(int form, bool czech) {
           setHint(window->findChild<QObject*>(name), text);
           break;
         case TextKind::Cell:
+          if (form == 5 && form5_) form5_->setCell(entry.column, entry.row, text);
           break;
         case TextKind::Caption: {
           QObject* object = window->findChild<QObject*>(name);
@@ -839,6 +1072,12 @@ void TForm1::naplnJazyk(int form, bool czech) {
       }
     }
   }
+  if (form == 1) {
+    // Label4 of page 4 takes the caption Label2 has just received.
+    if (auto* label4 = findChild<QLabel*>(QStringLiteral("Label4")))
+      label4->setText(Label2->text());
+  }
+  if (form == 2 && form2_) copyHint(form2_->mailButton(1), form2_->mailButton(0));
   if (form == 1 || form == 2) DoplnShodne(form);
   if (form == 5 && !Panel2->isHidden()) {
     showPage(TabSheet3);
@@ -871,6 +1110,10 @@ bool TForm1::screenCheck() {
 }
 
 void TForm1::DoplnShodne(int form) {
+  if (form == 2) {
+    if (form2_) form2_->fill(Cestina->isChecked(), CisVerze);
+    return;
+  }
   if (form != 1) return;
   if (!screenCheck()) return;
   setWindowTitle(QStringLiteral("V a r n i x  -  Version ") + numerva::Verze(env_.programFile));
@@ -883,8 +1126,9 @@ void TForm1::DoplnShodne(int form) {
   copyHint(findChild<QWidget*>(QStringLiteral("StringGrid5")),
            findChild<QWidget*>(QStringLiteral("StringGrid4")));
   Prerus1->setText(Prerus->text());
-  if (auto* label5 = findChild<QLabel*>(QStringLiteral("Label5")))
-    if (auto* label6 = findChild<QLabel*>(QStringLiteral("Label6"))) label6->setText(label5->text());
+  if (auto* label5 = page1D_->findChild<QLabel*>(QStringLiteral("Label5")))
+    if (auto* label6 = page1D_->findChild<QLabel*>(QStringLiteral("Label6")))
+      label6->setText(label5->text());
   minMaxModel_->refresh();
   rawModel_->refresh();
   numerva::Centr(Label2, StringGrid9->x(), StringGrid9->width());

@@ -32,6 +32,11 @@ class SpinEdit;
 class TForm4;
 class Histogram1DPage;
 class Histogram2DPage;
+class CoefficientGraphPage;
+class IndexGraphPage;
+class TForm2;
+class TForm5;
+class SpreadsheetApplication;
 
 // What the window takes from its surroundings; tests give their own.
 struct WindowEnvironment {
@@ -44,6 +49,10 @@ struct WindowEnvironment {
   std::function<int()> screenWidth;
   // Ends the program at once with the given code.
   std::function<void(int)> terminate;
+  // The spreadsheet application of the printout; nullptr when none can be had.
+  std::function<std::unique_ptr<SpreadsheetApplication>()> spreadsheet;
+  // Shows the splash window at start.
+  bool splash = true;
 
   static WindowEnvironment standard();
 };
@@ -62,6 +71,10 @@ class TForm1 : public QMainWindow {
   DataModel& model() { return *model_; }
   IniFile& config() { return config_; }
   TForm4* listingWindow() const { return form4_; }
+  TForm2* aboutWindow() const { return form2_; }
+  TForm5* correlationWindow() const { return form5_; }
+  CoefficientGraphPage* page4() const { return page4_; }
+  IndexGraphPage* page5() const { return page5_; }
   bool marks1D() const;
   bool marks2D() const;
   bool axis1D() const;
@@ -81,6 +94,15 @@ class TForm1 : public QMainWindow {
   // tables of pages 1 and 2 and (outside a coefficient sweep) the 1-D chart.
   void RUN();
   void SaveHClick();
+  void KoreKoefClick();
+  void GrafKorKoefClick();
+  void GrafNumIndClick();
+  void PrerusClick();
+  void KontTiskClick();
+  void OVerziClick();
+  void OAdresachClick();
+  void Nastav1(bool b);
+  void HintExcel();
   // The save command after the file dialog: writes the histogram of the
   // active page to `path`, asking before it overwrites.
   void ulozHistogram(const QString& path);
@@ -172,6 +194,8 @@ class TForm1 : public QMainWindow {
           *Chart1 = nullptr;
   Histogram1DPage* page1D_ = nullptr;
   Histogram2DPage* page2D_ = nullptr;
+  CoefficientGraphPage* page4_ = nullptr;
+  IndexGraphPage* page5_ = nullptr;
   QPushButton *Prerus = nullptr, *Prerus1 = nullptr;
   // Page 1.
   QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label8 = nullptr;
@@ -186,6 +210,12 @@ class TForm1 : public QMainWindow {
   QTimer* Timer1 = nullptr;
 
   TForm4* form4_ = nullptr;
+  TForm2* form2_ = nullptr;
+  TForm5* form5_ = nullptr;
+  QMenu *Soubor1 = nullptr, *Nastaven1 = nullptr, *Napoveda1 = nullptr;
+  // Refreshes the window's tables after the core computed the histograms.
+  void afterRun(bool drawChart);
+  QStringList sweepTitle(int firstMessage) const;
 };
 
 }  // namespace varnix

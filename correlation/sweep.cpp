@@ -68,6 +68,12 @@ IndexSweepRow indexRowOfComputed(DataModel& model, bool onlyNonZero1D) {
   }
   model.NuKoIn[N][1] = model.DvojHistRadku;
   model.NuKoIn[N][2] = occupied1 * occupied2;
+  return indexRow(model, N,
+                  static_cast<int>(NaplnStringH1D(model, 1, onlyNonZero1D).classes.size()),
+                  static_cast<int>(NaplnStringH1D(model, 2, onlyNonZero1D).classes.size()));
+}
+
+IndexSweepRow indexRow(DataModel& model, int N, int listed1, int listed2) {
   IndexSweepRow row;
   row.N = N;
   row.K1 = model.NuKoIn[N][1];
@@ -76,8 +82,8 @@ IndexSweepRow indexRowOfComputed(DataModel& model, bool onlyNonZero1D) {
   row.k1Text = indexTableCount(row.K1);
   row.k2Text = indexTableCount(row.K2);
   row.dependentIndex = dependentIndex(N, row.K1);
-  model.Nul1 = N - static_cast<int>(NaplnStringH1D(model, 1, onlyNonZero1D).classes.size());
-  model.Nul2 = N - static_cast<int>(NaplnStringH1D(model, 2, onlyNonZero1D).classes.size());
+  model.Nul1 = N - listed1;
+  model.Nul2 = N - listed2;
   row.independentIndex = independentIndex(N, model.Nul1, model.Nul2, row.K2);
   row.dependentIndexText = indexText(row.dependentIndex);
   row.independentIndexText = indexText(row.independentIndex);

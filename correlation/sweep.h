@@ -49,6 +49,9 @@ IndexSweepRow indexSweepStep(DataModel& model, int N, bool onlyNonZero1D);
 // NuKoIn[N][1] and NuKoIn[N][2] as the dependent and then the independent view
 // (listing only cells of non-zero frequency) record them.
 IndexSweepRow indexRowOfComputed(DataModel& model, bool onlyNonZero1D);
+// The index row for N from what the views recorded (NuKoIn[N]) and the
+// numbers of classes the two one-dimensional tables list; sets Nul1, Nul2.
+IndexSweepRow indexRow(DataModel& model, int N, int listed1, int listed2);
 
 // Whole sweeps. After every step `afterStep` is called; returning false stops
 // the sweep. Afterwards the interval count of before is restored and the

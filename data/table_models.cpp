@@ -238,4 +238,46 @@ QString TwoDTableModel::cell(int column, int row) const {
   return {};
 }
 
+// --- Texts set cell by cell ---------------------------------------------
+
+TextGridModel::TextGridModel(const DataModel& model, int columns, int rows, QObject* parent)
+    : GridModel(model, parent), columns_(columns), rows_(rows) {
+  cells_.resize(static_cast<std::size_t>(columns) * rows);
+}
+
+void TextGridModel::setRowCount(int rows) {
+  beginResetModel();
+  if (static_cast<std::size_t>(columns_) * rows > cells_.size())
+    cells_.resize(static_cast<std::size_t>(columns_) * rows);
+  rows_ = rows;
+  endResetModel();
+}
+
+void TextGridModel::clearData() {
+  beginResetModel();
+  for (std::size_t i = columns_; i < cells_.size(); ++i) cells_[i].clear();
+  endResetModel();
+}
+
+void TextGridModel::setCell(int column, int row, const QString& text) {
+  if (column < 0 || column >= columns_ || row < 0) return;
+  const std::size_t at = static_cast<std::size_t>(row) * columns_ + column;
+  if (at >= cells_.size()) cells_.resize(at + 1);
+  cells_[at] = text;
+  if (row < rows_) {
+    if (row == 0 || column == 0) {
+      emit headerDataChanged(row == 0 ? Qt::Horizontal : Qt::Vertical,
+                             row == 0 ? column - 1 : row - 1, row == 0 ? column - 1 : row - 1);
+    } else {
+      const QModelIndex i = index(row - 1, column - 1);
+      emit dataChanged(i, i);
+    }
+  }
+}
+
+QString TextGridModel::cell(int column, int row) const {
+  const std::size_t at = static_cast<std::size_t>(row) * columns_ + column;
+  return column >= 0 && column < columns_ && row >= 0 && at < cells_.size() ? cells_[at] : QString();
+}
+
 }  // namespace varnix

@@ -118,6 +118,25 @@ class TwoDTableModel : public GridModel {
   TwoDView view_;
 };
 
+// A small table of texts set cell by cell (the coefficient and index tables of
+// the sweep pages), with the grid layout of the others.
+class TextGridModel : public GridModel {
+ public:
+  TextGridModel(const DataModel& model, int columns, int rows, QObject* parent = nullptr);
+  void setRowCount(int rows);
+  // Empties every cell below the heading row.
+  void clearData();
+  void setCell(int column, int row, const QString& text);
+  int gridRowCount() const override { return rows_; }
+  int gridColumnCount() const override { return columns_; }
+  QString cell(int column, int row) const override;
+
+ private:
+  int columns_;
+  int rows_;
+  std::vector<QString> cells_;  // row-major, sized for the most rows set
+};
+
 // Column-0 text of a two-dimensional row: "    7 ( 3,12)".
 QString twoDRowLabel(int row, int i, int j);
 

@@ -251,4 +251,17 @@ const std::vector<InterfaceText>& interfaceTexts() {
   return texts;
 }
 
+SpreadsheetTexts spreadsheetTexts(bool twoDimensional, bool czechLanguage) {
+  const QString d = twoDimensional ? QStringLiteral("2-D") : QStringLiteral("1-D");
+  if (czechLanguage)
+    return {QString::fromUtf16(u"Uložit Histogram ") + d +
+                QString::fromUtf16(u" do Excelu|Popis zobrazeného histogramu uloží do tabulky "
+                                   u"aplikace Excel"),
+            QString::fromUtf16(u"Uložit &Histogram ") + d + QString::fromUtf16(u" do Excelu")};
+  return {QStringLiteral("Save Histogram ") + d +
+              QStringLiteral(" to Excel|Save description of the selected histogram to the "
+                             "WorkSheeps of the Excel application"),
+          QStringLiteral("Save &Histogram ") + d + QStringLiteral(" to Excel")};
+}
+
 }  // namespace varnix

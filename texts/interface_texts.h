@@ -31,6 +31,14 @@ struct InterfaceText {
 
 const std::vector<InterfaceText>& interfaceTexts();
 
+// The spreadsheet command's hint and menu caption for page 2 (one-dimensional)
+// or page 3 (two-dimensional).
+struct SpreadsheetTexts {
+  QString hint;
+  QString caption;
+};
+SpreadsheetTexts spreadsheetTexts(bool twoDimensional, bool czechLanguage);
+
 // Splits a hint at its first "|": the short part (tooltip) and the long part
 // (status bar); a hint without "|" is all long part and all short part.
 struct HintParts {

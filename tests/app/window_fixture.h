@@ -65,6 +65,7 @@ class WindowTest : public ::testing::Test {
     env.startFolder = dir.path();
     env.screenDpi = [this] { return dpi; };
     env.screenWidth = [this] { return screenWidth; };
+    env.splash = false;
     env.terminate = [this](int code) {
       terminated = true;
       exitCode = code;

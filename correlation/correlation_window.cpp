@@ -1,0 +1,90 @@
+#include "correlation/correlation_window.h"
+
+#include <QtCore/QEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include "correlation/correlation.h"
+#include "settings/ini_file.h"
+#include "settings/settings_keys.h"
+
+namespace varnix {
+
+TForm5::TForm5(IniFile& config, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      config_(config) {
+  setObjectName(QStringLiteral("Form5"));
+  setFixedSize(515, 125);
+  grid_ = new QTableWidget(4, 4, this);
+  grid_->setObjectName(QStringLiteral("StringGrid1"));
+  grid_->horizontalHeader()->hide();
+  grid_->verticalHeader()->hide();
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  const int widths[] = {213, 70, 66, 243};
+  const int heights[] = {17, 14, 17, 17};
+  for (int c = 0; c < 4; ++c) grid_->setColumnWidth(c, widths[c]);
+  for (int r = 0; r < 4; ++r) grid_->setRowHeight(r, heights[r] + 8);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) {
+      auto* item = new QTableWidgetItem();
+      if (r == 0 || c == 0) item->setBackground(QColor(254, 252, 188));
+      grid_->setItem(r, c, item);
+    }
+  setCell(1, 0, QStringLiteral("     Pearson"));
+  setCell(2, 0, QStringLiteral("    Spearman"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(grid_);
+}
+
+QString TForm5::cell(int column, int row) const {
+  const QTableWidgetItem* item = grid_->item(row, column);
+  return item ? item->text() : QString();
+}
+
+void TForm5::setCell(int column, int row, const QString& text) {
+  grid_->item(row, column)->setText(text);
+}
+
+void TForm5::showCoefficients(const CorrelationRows& rows) {
+  for (int r = 1; r <= 3; ++r) {
+    setCell(1, r, rows.row[r].pearsonText());
+    setCell(2, r, rows.row[r].spearmanText());
+  }
+}
+
+void TForm5::showIndices(const QString& dependent, const QString& independent) {
+  setCell(3, 2, dependent);
+  setCell(3, 3, independent);
+}
+
+void TForm5::readPosition() {
+  const auto& k = keys::kForm5;
+  move(config_.ReadInteger(keys::kPosition, k.left, 0), config_.ReadInteger(keys::kPosition, k.top, 0));
+}
+
+void TForm5::writePosition() {
+  const auto& k = keys::kForm5;
+  config_.WriteInteger(keys::kPosition, k.left, x());
+  config_.WriteInteger(keys::kPosition, k.top, y());
+  config_.WriteInteger(keys::kPosition, k.width, width());
+  config_.WriteInteger(keys::kPosition, k.height, height());
+}
+
+void TForm5::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Clicking elsewhere hides the window.
+  if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow() &&
+      QApplication::activeWindow() != nullptr)
+    hide();
+}
+
+void TForm5::hideEvent(QHideEvent* event) {
+  writePosition();
+  QWidget::hideEvent(event);
+}
+
+}  // namespace varnix

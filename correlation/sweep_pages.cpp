@@ -1,0 +1,303 @@
+#include "correlation/sweep_pages.h"
+
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <cmath>
+
+#include "correlation/sweep.h"
+#include "data/table_models.h"
+#include "views/cell_painter.h"
+#include "views/chart_toolbar.h"
+#include "views/grid_view.h"
+
+namespace varnix {
+namespace {
+
+constexpr int kSweepRows = kSweepLastN - kSweepFirstN + 2;  // heading and 147 rows
+const QColor kNavy(0, 0, 128);
+
+QChart* newChart() {
+  auto* chart = new QChart();
+  chart->legend()->setAlignment(Qt::AlignTop);
+  chart->setTitleBrush(kNavy);
+  return chart;
+}
+
+QLineSeries* newSeries(const QString& name, const QColor& colour, int width,
+                       const char* objectName) {
+  auto* series = new QLineSeries();
+  series->setName(name);
+  series->setObjectName(QString::fromLatin1(objectName));
+  QPen pen(colour);
+  pen.setWidth(width);
+  series->setPen(pen);
+  return series;
+}
+
+QLabel* label(QWidget* parent, const char* name) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setAlignment(Qt::AlignHCenter);
+  return l;
+}
+
+GridView* grid(QWidget* parent, const char* name, TextGridModel* model, QAbstractItemDelegate* painter) {
+  auto* g = new GridView(parent);
+  g->setObjectName(QString::fromLatin1(name));
+  g->setGridModel(model);
+  g->setColumnWidths({52, 80, 80});
+  g->setItemDelegate(painter);
+  g->setMinimumWidth(52 + 160 + 22);
+  return g;
+}
+
+QPushButton* interruptButton(QWidget* parent, const char* name) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->hide();
+  return button;
+}
+
+// Chart titles of several lines, blanks kept.
+QString titleText(const QStringList& lines) {
+  QStringList shown;
+  for (QString line : lines) shown << line.replace(u' ', QChar(0x00A0)).toHtmlEscaped();
+  return shown.join(QStringLiteral("<br>"));
+}
+
+void appendPoint(QLineSeries* series, double value) {
+  // A coefficient that is not a number leaves a gap: the point is not drawn.
+  if (std::isfinite(value)) series->append(series->property("next").toInt(), value);
+  series->setProperty("next", series->property("next").toInt() + 1);
+}
+
+void resetSeries(QLineSeries* series) {
+  series->clear();
+  series->setProperty("next", 0);
+}
+
+}  // namespace
+
+QCategoryAxis* sweepAxis(QObject* parent) {
+  auto* axis = new QCategoryAxis(parent);
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  axis->setRange(0, kSweepLastN - kSweepFirstN);
+  for (int N = kSweepFirstN; N <= kSweepLastN; ++N)
+    if (N == kSweepFirstN || N % 10 == 0 || N == kSweepLastN)
+      axis->append(QString::number(N), N - kSweepFirstN);
+  return axis;
+}
+
+// --- Coefficient graph -------------------------------------------------
+
+CoefficientGraphPage::CoefficientGraphPage(const DataModel& model, QWidget* parent)
+    : QWidget(parent) {
+  setObjectName(QStringLiteral("Panel6"));
+  raw_ = new TextGridModel(model, 3, 2, this);
+  table_ = new TextGridModel(model, 3, kSweepRows, this);
+  chart_ = newChart();
+  series4_ = newSeries(QStringLiteral("Pearson"), Qt::blue, 1, "Series4");
+  series5_ = newSeries(QStringLiteral("Spearman"), Qt::red, 1, "Series5");
+  series6_ = newSeries(QString(), Qt::blue, 2, "Series6");
+  series7_ = newSeries(QString(), Qt::red, 2, "Series7");
+  valueAxis_ = new QValueAxis();
+  nAxis_ = sweepAxis();
+  chart_->addAxis(nAxis_, Qt::AlignBottom);
+  chart_->addAxis(valueAxis_, Qt::AlignLeft);
+  for (QLineSeries* s : {series4_, series5_, series6_, series7_}) {
+    chart_->addSeries(s);
+    s->attachAxis(nAxis_);
+    s->attachAxis(valueAxis_);
+  }
+  for (QLineSeries* s : {series6_, series7_})
+    for (QLegendMarker* marker : chart_->legend()->markers(s)) marker->setVisible(false);
+  view_ = new QChartView(chart_, this);
+  view_->setObjectName(QStringLiteral("Chart3"));
+  toolbar_ = new ChartToolbar(view_, this);
+  toolbar_->setObjectName(QStringLiteral("TeeCommander3"));
+  prerus_ = interruptButton(this, "Prerus");
+  prerusAction_ = toolbar_->addWidget(prerus_);
+  prerusAction_->setVisible(false);
+
+  auto* label4 = label(this, "Label4");
+  auto* label7 = label(this, "Label7");
+  auto* label12 = label(this, "Label12");
+  auto* tables = new QVBoxLayout;
+  tables->addWidget(label4);
+  auto* rawGrid = grid(this, "StringGrid3", raw_, coefficientTablePainter(this));
+  rawGrid->setFixedHeight(2 * 17 + 4);
+  tables->addWidget(rawGrid);
+  tables->addWidget(label7);
+  tables->addWidget(label12);
+  tables->addWidget(grid(this, "StringGrid7", table_, coefficientTablePainter(this)), 1);
+  auto* left = new QVBoxLayout;
+  left->addWidget(toolbar_);
+  left->addWidget(view_, 1);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addLayout(left, 1);
+  layout->addLayout(tables);
+}
+
+void CoefficientGraphPage::setInterruptVisible(bool visible) { prerusAction_->setVisible(visible); }
+bool CoefficientGraphPage::interruptVisible() const { return prerusAction_->isVisible(); }
+
+QLineSeries* CoefficientGraphPage::series(int number) const {
+  switch (number) {
+    case 4:
+      return series4_;
+    case 5:
+      return series5_;
+    case 6:
+      return series6_;
+    case 7:
+      return series7_;
+  }
+  return nullptr;
+}
+
+void CoefficientGraphPage::start(const QStringList& titleLines, const QString& valueTitle,
+                                 const QString& nTitle) {
+  table_->setRowCount(kSweepRows);
+  table_->clearData();
+  for (QLineSeries* s : {series4_, series5_, series6_, series7_}) resetSeries(s);
+  chart_->setTitle(titleText(titleLines));
+  valueAxis_->setTitleText(valueTitle);
+  nAxis_->setTitleText(nTitle);
+  nAxis_->setRange(0, kSweepLastN - kSweepFirstN);
+  valueAxis_->setMax(1);
+  valueAxis_->setMin(-1);
+  runningMin_ = 1;
+  runningMax_ = -1;
+}
+
+void CoefficientGraphPage::setRawCoefficients(const QString& pearson, const QString& spearman) {
+  raw_->setCell(1, 0, QStringLiteral("  Pearson"));
+  raw_->setCell(2, 0, QStringLiteral("  Spearman"));
+  table_->setCell(1, 0, QStringLiteral("  Pearson"));
+  table_->setCell(2, 0, QStringLiteral("  Spearman"));
+  table_->setCell(0, 0, QStringLiteral("    N"));
+  raw_->setCell(1, 1, pearson);
+  raw_->setCell(2, 1, spearman);
+}
+
+void CoefficientGraphPage::Test(double value) {
+  if (!std::isfinite(value)) return;
+  if (value < runningMin_) {
+    runningMin_ = value;
+    valueAxis_->setMin(value);
+  }
+  if (value > runningMax_) {
+    runningMax_ = value;
+    valueAxis_->setMax(value);
+  }
+}
+
+void CoefficientGraphPage::addRow(int N, const QString& nText, const QString& pearsonText,
+                                  const QString& spearmanText, double pearson, double spearman,
+                                  double rawPearson, double rawSpearman) {
+  const int row = N - 3;
+  table_->setCell(1, row, pearsonText);
+  table_->setCell(2, row, spearmanText);
+  table_->setCell(0, row, nText);
+  Test(pearson);
+  appendPoint(series6_, pearson);
+  Test(spearman);
+  appendPoint(series7_, spearman);
+  appendPoint(series4_, rawPearson);
+  appendPoint(series5_, rawSpearman);
+}
+
+// --- Index graph -------------------------------------------------------
+
+IndexGraphPage::IndexGraphPage(const DataModel& model, QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Panel7"));
+  dependent_ = new TextGridModel(model, 3, kSweepRows, this);
+  independent_ = new TextGridModel(model, 3, kSweepRows, this);
+  for (TextGridModel* t : {dependent_, independent_}) {
+    t->setCell(0, 0, QStringLiteral("     N"));
+    t->setCell(1, 0, QStringLiteral("  n > 0"));
+    t->setCell(2, 0, QStringLiteral("        lk"));
+  }
+  chart_ = newChart();
+  series3_ = newSeries(QString(), Qt::blue, 2, "LineSeries3");
+  series4_ = newSeries(QString(), Qt::red, 2, "LineSeries4");
+  valueAxis_ = new QValueAxis();
+  nAxis_ = sweepAxis();
+  chart_->addAxis(nAxis_, Qt::AlignBottom);
+  chart_->addAxis(valueAxis_, Qt::AlignLeft);
+  for (QLineSeries* s : {series3_, series4_}) {
+    chart_->addSeries(s);
+    s->attachAxis(nAxis_);
+    s->attachAxis(valueAxis_);
+  }
+  view_ = new QChartView(chart_, this);
+  view_->setObjectName(QStringLiteral("Chart4"));
+  toolbar_ = new ChartToolbar(view_, this);
+  toolbar_->setObjectName(QStringLiteral("TeeCommander4"));
+  prerus_ = interruptButton(this, "Prerus1");
+  prerusAction_ = toolbar_->addWidget(prerus_);
+  prerusAction_->setVisible(false);
+
+  auto* tables = new QVBoxLayout;
+  tables->addWidget(label(this, "Label10"));
+  tables->addWidget(grid(this, "StringGrid8", dependent_, singleColourTablePainter(kPearsonFill, 3, this)), 1);
+  tables->addWidget(label(this, "Label9"));
+  tables->addWidget(grid(this, "StringGrid10", independent_, singleColourTablePainter(kSpearmanFill, 3, this)), 1);
+  auto* left = new QVBoxLayout;
+  left->addWidget(toolbar_);
+  left->addWidget(view_, 1);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addLayout(left, 1);
+  layout->addLayout(tables);
+}
+
+void IndexGraphPage::setInterruptVisible(bool visible) { prerusAction_->setVisible(visible); }
+bool IndexGraphPage::interruptVisible() const { return prerusAction_->isVisible(); }
+
+QLineSeries* IndexGraphPage::series(int number) const {
+  return number == 3 ? series3_ : number == 4 ? series4_ : nullptr;
+}
+
+void IndexGraphPage::start(const QStringList& titleLines, const QString& valueTitle,
+                           const QString& nTitle, const QString& dependentLegend,
+                           const QString& independentLegend) {
+  for (TextGridModel* t : {dependent_, independent_}) {
+    t->setRowCount(kSweepRows);
+    t->clearData();
+  }
+  for (QLineSeries* s : {series3_, series4_}) resetSeries(s);
+  chart_->setTitle(titleText(titleLines));
+  valueAxis_->setRange(-0.05, 1);
+  valueAxis_->setTitleText(valueTitle);
+  nAxis_->setTitleText(nTitle);
+  series3_->setName(dependentLegend);
+  series4_->setName(independentLegend);
+}
+
+void IndexGraphPage::addRow(int N, const QString& nText, const QString& k1Text,
+                            const QString& dependentText, double dependentIndex,
+                            const QString& k2Text, const QString& independentText,
+                            double independentIndex) {
+  const int row = N - 3;
+  dependent_->setCell(0, row, nText);
+  independent_->setCell(0, row, nText);
+  dependent_->setCell(1, row, k1Text);
+  appendPoint(series3_, dependentIndex);
+  dependent_->setCell(2, row, dependentText);
+  independent_->setCell(1, row, k2Text);
+  appendPoint(series4_, independentIndex);
+  independent_->setCell(2, row, independentText);
+}
+
+}  // namespace varnix

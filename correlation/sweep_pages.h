@@ -1,0 +1,93 @@
+// Pages 4 and 5: the graphs and tables of the sweeps over N. The sweeps
+// themselves are commands of the main window; these pages show their rows.
+#pragma once
+
+#include <QtWidgets/QWidget>
+
+class QChart;
+class QChartView;
+class QLabel;
+class QLineSeries;
+class QPushButton;
+class QValueAxis;
+class QCategoryAxis;
+
+namespace varnix {
+
+struct DataModel;
+class ChartToolbar;
+class GridView;
+class TextGridModel;
+
+// Points at positions 0 .. 146 of the horizontal axis, labelled with N.
+QCategoryAxis* sweepAxis(QObject* parent = nullptr);
+
+class CoefficientGraphPage : public QWidget {
+ public:
+  explicit CoefficientGraphPage(const DataModel& model, QWidget* parent = nullptr);
+
+  // Empties the graph table and the four series, sets the titles and ranges.
+  void start(const QStringList& titleLines, const QString& valueTitle, const QString& nTitle);
+  // The raw-data coefficients in StringGrid3 and the headings of both tables.
+  void setRawCoefficients(const QString& pearson, const QString& spearman);
+  // One N: the table row N - 3 and the points of the four series.
+  void addRow(int N, const QString& nText, const QString& pearsonText,
+              const QString& spearmanText, double pearson, double spearman, double rawPearson,
+              double rawSpearman);
+  // Widens the value axis to `value` (the axis fitting of the graph).
+  void Test(double value);
+
+  TextGridModel* rawTable() const { return raw_; }
+  TextGridModel* graphTable() const { return table_; }
+  QLineSeries* series(int number) const;  // 4, 5, 6, 7
+  QChart* chart() const { return chart_; }
+  QValueAxis* valueAxis() const { return valueAxis_; }
+  QPushButton* Prerus() const { return prerus_; }
+  // The interrupt button sits on the chart toolbar, which shows and hides it.
+  void setInterruptVisible(bool visible);
+  bool interruptVisible() const;
+
+ private:
+  QAction* prerusAction_ = nullptr;
+  TextGridModel *raw_, *table_;
+  QChart* chart_;
+  QChartView* view_;
+  QValueAxis* valueAxis_;
+  QCategoryAxis* nAxis_;
+  QLineSeries *series4_, *series5_, *series6_, *series7_;
+  QPushButton* prerus_;
+  ChartToolbar* toolbar_;
+  double runningMin_ = 1, runningMax_ = -1;
+};
+
+class IndexGraphPage : public QWidget {
+ public:
+  explicit IndexGraphPage(const DataModel& model, QWidget* parent = nullptr);
+
+  void start(const QStringList& titleLines, const QString& valueTitle, const QString& nTitle,
+             const QString& dependentLegend, const QString& independentLegend);
+  void addRow(int N, const QString& nText, const QString& k1Text, const QString& dependentText,
+              double dependentIndex, const QString& k2Text, const QString& independentText,
+              double independentIndex);
+
+  TextGridModel* dependentTable() const { return dependent_; }
+  TextGridModel* independentTable() const { return independent_; }
+  QLineSeries* series(int number) const;  // 3, 4
+  QChart* chart() const { return chart_; }
+  QPushButton* Prerus1() const { return prerus_; }
+  void setInterruptVisible(bool visible);
+  bool interruptVisible() const;
+
+ private:
+  QAction* prerusAction_ = nullptr;
+  TextGridModel *dependent_, *independent_;
+  QChart* chart_;
+  QChartView* view_;
+  QValueAxis* valueAxis_;
+  QCategoryAxis* nAxis_;
+  QLineSeries *series3_, *series4_;
+  QPushButton* prerus_;
+  ChartToolbar* toolbar_;
+};
+
+}  // namespace varnix
