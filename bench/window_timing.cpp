@@ -13,7 +13,10 @@
 
 #include "app/main_window.h"
 #include "app/spin_edit.h"
+#include "data/table_models.h"
+#include "output/spreadsheet.h"
 #include "views/histogram2d_page.h"
+#include <QtWidgets/QCheckBox>
 #include "views/tower_chart.h"
 
 namespace {
@@ -60,6 +63,14 @@ int main(int argc, char* argv[]) {
   env.configPath = dir.filePath("Varnix.INI");
   env.startFolder = dir.path();
   env.screenDpi = [] { return 96; };
+  QString workbook;
+  env.spreadsheet = [&]() -> std::unique_ptr<varnix::SpreadsheetApplication> {
+    return std::make_unique<varnix::XlsxSpreadsheet>(dir.filePath("Workbooks"),
+                                                     [&](const QString& path) {
+                                                       workbook = path;
+                                                       return true;
+                                                     });
+  };
   varnix::TForm1 window(env);
   window.createSecondaryWindows();
   window.show();
@@ -76,7 +87,25 @@ int main(int argc, char* argv[]) {
   clock.start();
   QApplication::processEvents();
   const double firstTowers = clock.nsecsElapsed() / 1e6;
+  // The sweeps, from the click until the window is idle again, 3-D chart hidden.
+  window.findChild<varnix::SpinEdit*>(QStringLiteral("SpEdMinIntTestH"))->setText("32");
+  window.VypocetClick();
+  towers->hide();
+  const double coefficientSweep = bestMilliseconds(1, window, [&] { window.GrafKorKoefClick(); });
+  const double indexSweep = bestMilliseconds(1, window, [&] { window.GrafNumIndClick(); });
+  // The largest printout: independent view, N = 150, every cell listed.
+  window.findChild<varnix::SpinEdit*>(QStringLiteral("SpEdMinIntTestH"))->setText("150");
+  window.VypocetClick();
+  towers->hide();
+  window.page2D()->CBZavVel()->setChecked(false);
+  window.page2D()->CBNulPrv2()->setChecked(false);
+  const double printout = bestMilliseconds(1, window, [&] { window.KontTiskClick(); });
   std::printf("open 10000 pairs and show page 1: %.1f ms (best of 5)\n", open);
+  std::printf("coefficient sweep N = 4..150, 10000 pairs: %.0f ms\n", coefficientSweep);
+  std::printf("index sweep N = 4..150, 10000 pairs: %.0f ms\n", indexSweep);
+  std::printf("printout of %d rows x 5 columns until the workbook is handed on: %.0f ms (%s)\n",
+              window.page2D()->tableModel()->gridRowCount(), printout,
+              workbook.isEmpty() ? "not written" : "written");
   std::printf("compute at N = 150 with both pages' tables and the 1-D chart: %.1f ms (best of 5)\n",
               compute);
   std::printf("then the 3-D chart's data and first frame at N = 150 (software OpenGL): %.1f ms\n",

@@ -23,10 +23,18 @@ TForm5::TForm5(IniFile& config, QWidget* parent)
   grid_->horizontalHeader()->hide();
   grid_->verticalHeader()->hide();
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setTextElideMode(Qt::ElideNone);
+  grid_->setWordWrap(false);
+  grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPixelSize(11);
+  grid_->setFont(font);
+  grid_->setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px; }"));
   const int widths[] = {213, 70, 66, 243};
   const int heights[] = {17, 14, 17, 17};
   for (int c = 0; c < 4; ++c) grid_->setColumnWidth(c, widths[c]);
-  for (int r = 0; r < 4; ++r) grid_->setRowHeight(r, heights[r] + 8);
+  for (int r = 0; r < 4; ++r) grid_->setRowHeight(r, heights[r] + 6);
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) {
       auto* item = new QTableWidgetItem();

@@ -279,6 +279,9 @@ void IndexGraphPage::start(const QStringList& titleLines, const QString& valueTi
   for (QLineSeries* s : {series3_, series4_}) resetSeries(s);
   chart_->setTitle(titleText(titleLines));
   valueAxis_->setRange(-0.05, 1);
+  valueAxis_->setTickType(QValueAxis::TicksDynamic);
+  valueAxis_->setTickAnchor(0);
+  valueAxis_->setTickInterval(0.25);
   valueAxis_->setTitleText(valueTitle);
   nAxis_->setTitleText(nTitle);
   series3_->setName(dependentLegend);

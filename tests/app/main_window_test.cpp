@@ -486,6 +486,15 @@ TEST_F(MainWindow, Screenshot) {
   selectPage("TabSheet3");
   QTest::qWait(1500);
   QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1000, 620).save(folder + "/page3.png");
+  window->GrafKorKoefClick();
+  QTest::qWait(200);
+  QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1000, 620).save(folder + "/page4.png");
+  window->GrafNumIndClick();
+  QTest::qWait(200);
+  QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1000, 620).save(folder + "/page5.png");
+  window->KoreKoefClick();
+  QTest::qWait(200);
+  QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1000, 620).save(folder + "/table.png");
 }
 
 }  // namespace
