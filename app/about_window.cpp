@@ -2,7 +2,6 @@
 
 #include <QtCore/QTimer>
 
-#include <cmath>
 #include <QtCore/QUrl>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QDesktopServices>
@@ -14,6 +13,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <cmath>
 
 #include "app/identity.h"
 #include "numerva/numerva.h"
@@ -40,7 +40,8 @@ QLabel* label(QWidget* parent, const char* name, int y, int pixelSize, bool bold
 
 void centre(QWidget* window, std::initializer_list<const char*> names, int left, int width) {
   for (const char* name : names)
-    if (auto* l = window->findChild<QLabel*>(QString::fromLatin1(name))) numerva::Centr(l, left, width);
+    if (auto* l = window->findChild<QLabel*>(QString::fromLatin1(name)))
+      numerva::Centr(l, left, width);
 }
 
 }  // namespace
@@ -62,16 +63,19 @@ QPixmap varnixLogo(int width, int height) {
     p.setPen(QPen(QColor(128, 64, 0), 1));
     p.drawRect(QRectF(x, base - h, w * 0.8, h));
     p.setBrush(QColor(255, 170, 80));
-    p.drawPolygon(QPolygonF({QPointF(x, base - h), QPointF(x + w * 0.25, base - h - w * 0.25),
-                             QPointF(x + w * 1.05, base - h - w * 0.25),
-                             QPointF(x + w * 0.8, base - h)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(x, base - h), QPointF(x + w * 0.25, base - h - w * 0.25),
+                   QPointF(x + w * 1.05, base - h - w * 0.25), QPointF(x + w * 0.8, base - h)}));
   }
   p.setPen(QPen(QColor(0, 0, 128), 2));
   QPainterPath curve;
   for (int x = 0; x <= width; ++x) {
     const double u = (x - width / 2.0) / (width / 6.0);
     const double y = base - std::exp(-u * u / 2) * height * 0.55;
-    if (x == 0) curve.moveTo(x, y); else curve.lineTo(x, y);
+    if (x == 0)
+      curve.moveTo(x, y);
+    else
+      curve.lineTo(x, y);
   }
   p.setBrush(Qt::NoBrush);
   p.drawPath(curve);
@@ -130,7 +134,8 @@ void TForm3::centreLabels() {
 // --- About window -------------------------------------------------------
 
 TForm2::TForm2(IniFile& config, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint), config_(config),
+    : QWidget(mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint),
+      config_(config),
       mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("   V a r n i x"));
@@ -172,9 +177,11 @@ void TForm2::fill(bool czech, const QString& versionText) {
   findChild<QLabel*>(QStringLiteral("Label17"))->setText(identity::kFaculty.text(czech));
   findChild<QLabel*>(QStringLiteral("Label16"))->setText(QString::fromUtf16(identity::kCity));
   findChild<QLabel*>(QStringLiteral("Label14"))->setText(identity::kTools.text(czech));
-  findChild<QLabel*>(QStringLiteral("Label8"))->setText(TextCis(62) + QStringLiteral(" :  ") + versionText);
-  centre(this, {"Label4", "Label6", "Label8", "Label9", "Label13", "Label14", "Label15", "Label16",
-                "Label17"},
+  findChild<QLabel*>(QStringLiteral("Label8"))
+      ->setText(TextCis(62) + QStringLiteral(" :  ") + versionText);
+  centre(this,
+         {"Label4", "Label6", "Label8", "Label9", "Label13", "Label14", "Label15", "Label16",
+          "Label17"},
          5, 330);
   update();
 }
@@ -188,7 +195,8 @@ void TForm2::mail(int index) {
 
 void TForm2::readPosition() {
   const auto& k = keys::kForm2;
-  move(config_.ReadInteger(keys::kPosition, k.left, 0), config_.ReadInteger(keys::kPosition, k.top, 0));
+  move(config_.ReadInteger(keys::kPosition, k.left, 0),
+       config_.ReadInteger(keys::kPosition, k.top, 0));
 }
 
 void TForm2::writePosition() {

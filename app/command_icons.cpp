@@ -58,8 +58,8 @@ void correlation(QPainter& p) {
   p.drawLine(QPointF(3, 17), QPointF(3, 3));
   p.setBrush(kAccent);
   p.setPen(Qt::NoPen);
-  for (const QPointF& point : {QPointF(6, 14), QPointF(9, 11), QPointF(11, 12), QPointF(13, 8),
-                               QPointF(15, 6)})
+  for (const QPointF& point :
+       {QPointF(6, 14), QPointF(9, 11), QPointF(11, 12), QPointF(13, 8), QPointF(15, 6)})
     p.drawEllipse(point, 1.5, 1.5);
 }
 
@@ -116,12 +116,17 @@ QIcon commandIcon(CommandIcon icon) {
     Drawing draw;
   };
   static const Entry entries[] = {
-      {"document-open", folder},        {"system-run", compute},
-      {"document-save", save},          {"", correlation},
-      {"", coefficientGraph},           {"", indexGraph},
+      {"document-open", folder},
+      {"system-run", compute},
+      {"document-save", save},
+      {"", correlation},
+      {"", coefficientGraph},
+      {"", indexGraph},
       {"x-office-spreadsheet", spreadsheet},
-      {"application-exit", exitDoor},   {"edit-undo", defaults},
-      {"help-about", about},            {"folder", folder},
+      {"application-exit", exitDoor},
+      {"edit-undo", defaults},
+      {"help-about", about},
+      {"folder", folder},
   };
   const Entry& e = entries[static_cast<int>(icon)];
   const QIcon fallback = drawn(e.draw);

@@ -9,7 +9,9 @@ namespace varnix::identity {
 struct Bilingual {
   const char16_t* czech;
   const char16_t* english;
-  QString text(bool czechLanguage) const { return QString::fromUtf16(czechLanguage ? czech : english); }
+  QString text(bool czechLanguage) const {
+    return QString::fromUtf16(czechLanguage ? czech : english);
+  }
 };
 
 inline constexpr Bilingual kInstitution{u"PROJEKT VARNIX", u"Varnix project"};

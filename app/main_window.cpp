@@ -30,22 +30,22 @@
 
 #include "app/about_window.h"
 #include "app/command_icons.h"
+#include "app/spin_edit.h"
 #include "correlation/correlation.h"
 #include "correlation/correlation_window.h"
 #include "correlation/sweep.h"
 #include "correlation/sweep_pages.h"
-#include "output/spreadsheet.h"
-#include "app/spin_edit.h"
 #include "data/histogram.h"
 #include "data/raw_data_reader.h"
 #include "data/table_models.h"
 #include "numerva/numerva.h"
+#include "output/dis_writer.h"
+#include "output/spreadsheet.h"
 #include "settings/date_time_settings.h"
 #include "settings/listing_window.h"
 #include "settings/settings_keys.h"
 #include "texts/interface_texts.h"
 #include "texts/message_catalogue.h"
-#include "output/dis_writer.h"
 #include "views/grid_view.h"
 #include "views/histogram1d_page.h"
 #include "views/histogram2d_page.h"
@@ -82,7 +82,9 @@ QString hintOf(const QObject* object) {
   return object ? object->property(kHintProperty).toString() : QString();
 }
 
-void copyHint(QObject* to, const QObject* from) { setHint(to, hintOf(from)); }
+void copyHint(QObject* to, const QObject* from) {
+  setHint(to, hintOf(from));
+}
 
 }  // namespace
 
@@ -153,7 +155,8 @@ TForm1::TForm1(WindowEnvironment environment, QWidget* parent)
                           : QDir(documents).filePath(QStringLiteral("Probability")));
   const QChar sep = QDir::separator();
   HisPathName = env_.startFolder;
-  DataPathName = DokumentPath + sep + QStringLiteral("Histograms") + sep + QStringLiteral("Calculated");
+  DataPathName =
+      DokumentPath + sep + QStringLiteral("Histograms") + sep + QStringLiteral("Calculated");
   PrvtDataPathName = DokumentPath + sep + QStringLiteral("Raw data");
   if (!env_.spreadsheet) {
     const QString workbooks = DokumentPath + sep + QStringLiteral("Workbooks");
@@ -485,8 +488,12 @@ void TForm1::VymazPage1(bool b) {
   for (QAction* act : {KoreKoef1, GrafKore1, GrafNumInd1, KontTisk1, SaveH1}) act->setEnabled(b);
 }
 
-void TForm1::VymazStringGrid1() { minMaxModel_->setShown(false); }
-void TForm1::VymazStringGrid9() { rawModel_->setShown(false); }
+void TForm1::VymazStringGrid1() {
+  minMaxModel_->setShown(false);
+}
+void TForm1::VymazStringGrid9() {
+  rawModel_->setShown(false);
+}
 
 void TForm1::PageControl1Change() {
   QWidget* page = PageControl1->currentWidget();
@@ -501,7 +508,9 @@ void TForm1::PageControl1Change() {
   if (page4_->interruptVisible() || page5_->interruptVisible()) model_->Preruseni = true;
 }
 
-void TForm1::Timer1Timer() { statusClock_->setText(formatSettings().formatTime(QTime::currentTime())); }
+void TForm1::Timer1Timer() {
+  statusClock_->setText(formatSettings().formatTime(QTime::currentTime()));
+}
 
 bool TForm1::event(QEvent* event) {
   if (event->type() == QEvent::StatusTip) {
@@ -526,8 +535,8 @@ void TForm1::OpenRawDataClick() {
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setDirectory(PrvtDataPathName);
   dialog.setDefaultSuffix(QStringLiteral("txt"));
-  dialog.setNameFilters({QStringLiteral("Distributions Files (*.txt)"),
-                         QStringLiteral("All files (*.*)")});
+  dialog.setNameFilters(
+      {QStringLiteral("Distributions Files (*.txt)"), QStringLiteral("All files (*.*)")});
   dialog.selectFile(QStringLiteral("Raw_Data"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   nactiPrvotniData(dialog.selectedFiles().front());
@@ -597,9 +606,10 @@ void TForm1::SaveHClick() {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDirectory(DataPathName);
   dialog.setDefaultSuffix(QStringLiteral("dis"));
-  dialog.setNameFilters({QStringLiteral("Distributions Files (*.dis)"),
-                         QStringLiteral("All files (*.*)")});
-  dialog.selectFile(page == TabSheet2 ? QStringLiteral("Histogram1D") : QStringLiteral("Histogram2D"));
+  dialog.setNameFilters(
+      {QStringLiteral("Distributions Files (*.dis)"), QStringLiteral("All files (*.*)")});
+  dialog.selectFile(page == TabSheet2 ? QStringLiteral("Histogram1D")
+                                      : QStringLiteral("Histogram2D"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     QDir::setCurrent(HisPathName);
     return;
@@ -612,16 +622,16 @@ void TForm1::ulozHistogram(const QString& path) {
   const bool oneDimensional = page == TabSheet2;
   if (!oneDimensional && page != TabSheet3) return;
   if (QFileInfo::exists(path)) {
-    const int answer = numerva::DefMessageDlg(
-        TextCis(msg::kConfirmationTitle), FormatMessage(TextCis(21), {path}),
-        numerva::mtConfirmation, numerva::mbYesNo, numerva::mrYes, 0);
+    const int answer =
+        numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), FormatMessage(TextCis(21), {path}),
+                               numerva::mtConfirmation, numerva::mbYesNo, numerva::mrYes, 0);
     if (answer == numerva::mrNo) return;
   }
   const QFileInfo info(path);
   FileName1 = info.fileName();
   HisPathName = QDir::toNativeSeparators(info.absolutePath());
-  const QByteArray bytes = oneDimensional ? disFile1D(*model_, page1D_->selectedHistogram())
-                                          : disFile2D(*model_);
+  const QByteArray bytes =
+      oneDimensional ? disFile1D(*model_, page1D_->selectedHistogram()) : disFile2D(*model_);
   if (auto failure = writeDisFile(path, bytes)) showFailure(*failure);
   QDir::setCurrent(HisPathName);
 }
@@ -632,7 +642,9 @@ void TForm1::SpEdMinIntTestHChange() {
   minMaxModel_->refresh();
 }
 
-void TForm1::BKonecClick() { close(); }
+void TForm1::BKonecClick() {
+  close();
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (ended_) {
@@ -645,9 +657,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
                            FormatMessage(TextCis(msg::kSettingsNotSaved), {config_.path()}),
                            numerva::mtWarning, numerva::mbOK, numerva::mrOk, 0);
   }
-  const int answer = numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), TextCis(33),
-                                            numerva::mtConfirmation, numerva::mbYesNo,
-                                            numerva::mrYes, 0);
+  const int answer =
+      numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), TextCis(33), numerva::mtConfirmation,
+                             numerva::mbYesNo, numerva::mrYes, 0);
   if (answer == numerva::mrYes) {
     event->accept();
     terminate(0);
@@ -691,7 +703,9 @@ void TForm1::Nastav1(bool b) {
   model_->Preruseni = false;
 }
 
-void TForm1::PrerusClick() { model_->Preruseni = true; }
+void TForm1::PrerusClick() {
+  model_->Preruseni = true;
+}
 
 QStringList TForm1::sweepTitle(int firstMessage) const {
   const QDateTime now = QDateTime::currentDateTime();
@@ -701,15 +715,16 @@ QStringList TForm1::sweepTitle(int firstMessage) const {
 }
 
 // Processes pending events, then asks message 57 when an interruption was
-// requested; true when the sweep is to stop.
-static bool interruptionConfirmed(DataModel& model) {
+// requested; true when the sweep is to stop (also when the program is ending).
+bool TForm1::interruptionConfirmed() {
   QApplication::processEvents();
-  if (!model.Preruseni) return false;
-  const int answer = numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), TextCis(57),
-                                            numerva::mtConfirmation, numerva::mbYesNo,
-                                            numerva::mrYes, 0);
+  if (ended_) return true;
+  if (!model_->Preruseni) return false;
+  const int answer =
+      numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), TextCis(57), numerva::mtConfirmation,
+                             numerva::mbYesNo, numerva::mrYes, 0);
   if (answer == numerva::mrYes) return true;
-  model.Preruseni = false;
+  model_->Preruseni = false;
   return false;
 }
 
@@ -743,8 +758,9 @@ void TForm1::GrafKorKoefClick() {
       page4_->Test(rawPearson);
       page4_->Test(rawSpearman);
     }
-    if (interruptionConfirmed(*model_)) break;
+    if (interruptionConfirmed()) break;
   }
+  if (ended_) return;
   SpEdMinIntTestH->setText(saved);
   SpEdMinIntTestHChange();
   model_->BolGrafKore = false;
@@ -781,10 +797,11 @@ void TForm1::GrafNumIndClick() {
     page2D_->CBZavVelClick();  // the independent view records K2
     const IndexSweepRow row = indexRow(*model_, N, page1D_->tableModel(1)->listedClasses(),
                                        page1D_->tableModel(2)->listedClasses());
-    page5_->addRow(N, row.nText, row.k1Text, row.dependentIndexText, row.dependentIndex,
-                   row.k2Text, row.independentIndexText, row.independentIndex);
-    if (interruptionConfirmed(*model_)) break;
+    page5_->addRow(N, row.nText, row.k1Text, row.dependentIndexText, row.dependentIndex, row.k2Text,
+                   row.independentIndexText, row.independentIndex);
+    if (interruptionConfirmed()) break;
   }
+  if (ended_) return;
   Nastav(true);
   dependent->setChecked(true);
   SpEdMinIntTestH->setText(QString::number(model_->UlozPocInt));
@@ -904,9 +921,9 @@ void TForm1::DefDoplnek(int w, int h, QWidget* window) {
 }
 
 void TForm1::BDefHodnClick() {
-  const int answer = numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), TextCis(26),
-                                            numerva::mtConfirmation, numerva::mbYesNo,
-                                            numerva::mrYes, 0);
+  const int answer =
+      numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), TextCis(26), numerva::mtConfirmation,
+                             numerva::mbYesNo, numerva::mrYes, 0);
   if (answer != numerva::mrYes) return;
   SpEdMinIntTestH->setText(QStringLiteral("32"));
   page1D_->CBMarks1D()->setChecked(false);
@@ -970,11 +987,21 @@ void TForm1::timeSeparatorCommand(QChar separator, bool hideResults) {
   if (Vypocet->isEnabled()) VypocetClick();
 }
 
-void TForm1::tecka1Click() { dateSeparatorCommand(u'.', true); }
-void TForm1::minus1Click() { dateSeparatorCommand(u'-', false); }
-void TForm1::lomitko1Click() { dateSeparatorCommand(u'/', false); }
-void TForm1::tecka2Click() { timeSeparatorCommand(u'.', true); }
-void TForm1::dvojtecka1Click() { timeSeparatorCommand(u':', false); }
+void TForm1::tecka1Click() {
+  dateSeparatorCommand(u'.', true);
+}
+void TForm1::minus1Click() {
+  dateSeparatorCommand(u'-', false);
+}
+void TForm1::lomitko1Click() {
+  dateSeparatorCommand(u'/', false);
+}
+void TForm1::tecka2Click() {
+  timeSeparatorCommand(u'.', true);
+}
+void TForm1::dvojtecka1Click() {
+  timeSeparatorCommand(u':', false);
+}
 
 // --- Language ----------------------------------------------------------------
 
@@ -993,8 +1020,12 @@ void TForm1::switchLanguage(bool czech) {
   showPage(SaveH->isEnabled() ? TabSheet3 : TabSheet1);
 }
 
-void TForm1::CestinaClick() { switchLanguage(true); }
-void TForm1::AnglictinaClick() { switchLanguage(false); }
+void TForm1::CestinaClick() {
+  switchLanguage(true);
+}
+void TForm1::AnglictinaClick() {
+  switchLanguage(false);
+}
 
 void TForm1::index1Click() {
   if (index1->isChecked()) return;
@@ -1012,10 +1043,18 @@ void TForm1::NonIndexClick() {
   page1D_->CBJednHistChange();
 }
 
-bool TForm1::marks1D() const { return page1D_->CBMarks1D()->isChecked(); }
-bool TForm1::marks2D() const { return page2D_->CBMarks2D()->isChecked(); }
-bool TForm1::axis1D() const { return page1D_->CBAxis1D()->isChecked(); }
-bool TForm1::axis2D() const { return page2D_->CBAxis2D()->isChecked(); }
+bool TForm1::marks1D() const {
+  return page1D_->CBMarks1D()->isChecked();
+}
+bool TForm1::marks2D() const {
+  return page2D_->CBMarks2D()->isChecked();
+}
+bool TForm1::axis1D() const {
+  return page1D_->CBAxis1D()->isChecked();
+}
+bool TForm1::axis2D() const {
+  return page2D_->CBAxis2D()->isChecked();
+}
 
 void TForm1::naplnJazyk(int form, bool czech) {
   QWidget* window = nullptr;
@@ -1055,8 +1094,8 @@ void TForm1::naplnJazyk(int form, bool czech) {
           break;
         case TextKind::Caption: {
           QObject* object = window->findChild<QObject*>(name);
-          if (auto* page = qobject_cast<QWidget*>(object); page && page->parentWidget() &&
-                                                          PageControl1->indexOf(page) >= 0) {
+          if (auto* page = qobject_cast<QWidget*>(object);
+              page && page->parentWidget() && PageControl1->indexOf(page) >= 0) {
             PageControl1->setTabText(PageControl1->indexOf(page), text);
           } else if (auto* label = qobject_cast<QLabel*>(object)) {
             label->setText(text);

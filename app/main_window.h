@@ -153,8 +153,7 @@ class TForm1 : public QMainWindow {
   void buildPages();
   void buildPage1(QWidget* page);
   void layoutPage1();
-  QAction* action(QMenu* menu, const char* name, void (TForm1::*handler)(),
-                  bool checkable = false);
+  QAction* action(QMenu* menu, const char* name, void (TForm1::*handler)(), bool checkable = false);
   void naplnJazyk(int form, bool czech);
   void DoplnShodne(int form);
   void dateSeparatorCommand(QChar separator, bool hideResults);
@@ -175,21 +174,21 @@ class TForm1 : public QMainWindow {
   // Command panel.
   QWidget* Panel1 = nullptr;
   QPushButton *OpenRawData = nullptr, *Vypocet = nullptr, *SaveH = nullptr, *KoreKoef = nullptr,
-              *GrafKorKoef = nullptr, *GrafNumInd = nullptr, *KontTisk = nullptr,
-              *BKonec = nullptr, *BDefHodn = nullptr, *OVerzi = nullptr, *OAdresach = nullptr;
+              *GrafKorKoef = nullptr, *GrafNumInd = nullptr, *KontTisk = nullptr, *BKonec = nullptr,
+              *BDefHodn = nullptr, *OVerzi = nullptr, *OAdresach = nullptr;
   QLabel* Label11 = nullptr;
   QProgressBar* Gauge1 = nullptr;
   // Menus.
   QAction *Otevt1 = nullptr, *Vypocet1 = nullptr, *SaveH1 = nullptr, *KoreKoef1 = nullptr,
           *GrafKore1 = nullptr, *GrafNumInd1 = nullptr, *KontTisk1 = nullptr, *Konec1 = nullptr,
-          *Pedvolenhodnoty1 = nullptr, *Cestina = nullptr, *Anglictina = nullptr,
-          *index1 = nullptr, *NonIndex = nullptr, *VpisINIsouboru1 = nullptr,
-          *tecka1 = nullptr, *minus1 = nullptr, *lomitko1 = nullptr, *tecka2 = nullptr,
-          *dvojtecka1 = nullptr, *OAdresach1 = nullptr, *OVerzi1 = nullptr;
+          *Pedvolenhodnoty1 = nullptr, *Cestina = nullptr, *Anglictina = nullptr, *index1 = nullptr,
+          *NonIndex = nullptr, *VpisINIsouboru1 = nullptr, *tecka1 = nullptr, *minus1 = nullptr,
+          *lomitko1 = nullptr, *tecka2 = nullptr, *dvojtecka1 = nullptr, *OAdresach1 = nullptr,
+          *OVerzi1 = nullptr;
   // Pages.
   QTabWidget* PageControl1 = nullptr;
-  QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr,
-          *TabSheet4 = nullptr, *TabSheet5 = nullptr;
+  QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
+          *TabSheet5 = nullptr;
   QWidget *Panel2 = nullptr, *Panel4 = nullptr, *Panel6 = nullptr, *Panel7 = nullptr,
           *Chart1 = nullptr;
   Histogram1DPage* page1D_ = nullptr;
@@ -216,6 +215,7 @@ class TForm1 : public QMainWindow {
   // Refreshes the window's tables after the core computed the histograms.
   void afterRun(bool drawChart);
   QStringList sweepTitle(int firstMessage) const;
+  bool interruptionConfirmed();
 };
 
 }  // namespace varnix

@@ -11,12 +11,12 @@
 #include <cstdio>
 #include <random>
 
+#include <QtWidgets/QCheckBox>
 #include "app/main_window.h"
 #include "app/spin_edit.h"
 #include "data/table_models.h"
 #include "output/spreadsheet.h"
 #include "views/histogram2d_page.h"
-#include <QtWidgets/QCheckBox>
 #include "views/tower_chart.h"
 
 namespace {

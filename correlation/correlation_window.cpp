@@ -71,7 +71,8 @@ void TForm5::showIndices(const QString& dependent, const QString& independent) {
 
 void TForm5::readPosition() {
   const auto& k = keys::kForm5;
-  move(config_.ReadInteger(keys::kPosition, k.left, 0), config_.ReadInteger(keys::kPosition, k.top, 0));
+  move(config_.ReadInteger(keys::kPosition, k.left, 0),
+       config_.ReadInteger(keys::kPosition, k.top, 0));
 }
 
 void TForm5::writePosition() {

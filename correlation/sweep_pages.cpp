@@ -50,7 +50,8 @@ QLabel* label(QWidget* parent, const char* name) {
   return l;
 }
 
-GridView* grid(QWidget* parent, const char* name, TextGridModel* model, QAbstractItemDelegate* painter) {
+GridView* grid(QWidget* parent, const char* name, TextGridModel* model,
+               QAbstractItemDelegate* painter) {
   auto* g = new GridView(parent);
   g->setObjectName(QString::fromLatin1(name));
   g->setGridModel(model);
@@ -148,8 +149,12 @@ CoefficientGraphPage::CoefficientGraphPage(const DataModel& model, QWidget* pare
   layout->addLayout(tables);
 }
 
-void CoefficientGraphPage::setInterruptVisible(bool visible) { prerusAction_->setVisible(visible); }
-bool CoefficientGraphPage::interruptVisible() const { return prerusAction_->isVisible(); }
+void CoefficientGraphPage::setInterruptVisible(bool visible) {
+  prerusAction_->setVisible(visible);
+}
+bool CoefficientGraphPage::interruptVisible() const {
+  return prerusAction_->isVisible();
+}
 
 QLineSeries* CoefficientGraphPage::series(int number) const {
   switch (number) {
@@ -250,9 +255,12 @@ IndexGraphPage::IndexGraphPage(const DataModel& model, QWidget* parent) : QWidge
 
   auto* tables = new QVBoxLayout;
   tables->addWidget(label(this, "Label10"));
-  tables->addWidget(grid(this, "StringGrid8", dependent_, singleColourTablePainter(kPearsonFill, 3, this)), 1);
+  tables->addWidget(
+      grid(this, "StringGrid8", dependent_, singleColourTablePainter(kPearsonFill, 3, this)), 1);
   tables->addWidget(label(this, "Label9"));
-  tables->addWidget(grid(this, "StringGrid10", independent_, singleColourTablePainter(kSpearmanFill, 3, this)), 1);
+  tables->addWidget(
+      grid(this, "StringGrid10", independent_, singleColourTablePainter(kSpearmanFill, 3, this)),
+      1);
   auto* left = new QVBoxLayout;
   left->addWidget(toolbar_);
   left->addWidget(view_, 1);
@@ -262,8 +270,12 @@ IndexGraphPage::IndexGraphPage(const DataModel& model, QWidget* parent) : QWidge
   layout->addLayout(tables);
 }
 
-void IndexGraphPage::setInterruptVisible(bool visible) { prerusAction_->setVisible(visible); }
-bool IndexGraphPage::interruptVisible() const { return prerusAction_->isVisible(); }
+void IndexGraphPage::setInterruptVisible(bool visible) {
+  prerusAction_->setVisible(visible);
+}
+bool IndexGraphPage::interruptVisible() const {
+  return prerusAction_->isVisible();
+}
 
 QLineSeries* IndexGraphPage::series(int number) const {
   return number == 3 ? series3_ : number == 4 ? series4_ : nullptr;

@@ -31,9 +31,8 @@ class CoefficientGraphPage : public QWidget {
   // The raw-data coefficients in StringGrid3 and the headings of both tables.
   void setRawCoefficients(const QString& pearson, const QString& spearman);
   // One N: the table row N - 3 and the points of the four series.
-  void addRow(int N, const QString& nText, const QString& pearsonText,
-              const QString& spearmanText, double pearson, double spearman, double rawPearson,
-              double rawSpearman);
+  void addRow(int N, const QString& nText, const QString& pearsonText, const QString& spearmanText,
+              double pearson, double spearman, double rawPearson, double rawSpearman);
   // Widens the value axis to `value` (the axis fitting of the graph).
   void Test(double value);
 

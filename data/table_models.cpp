@@ -277,7 +277,8 @@ void TextGridModel::setCell(int column, int row, const QString& text) {
 
 QString TextGridModel::cell(int column, int row) const {
   const std::size_t at = static_cast<std::size_t>(row) * columns_ + column;
-  return column >= 0 && column < columns_ && row >= 0 && at < cells_.size() ? cells_[at] : QString();
+  return column >= 0 && column < columns_ && row >= 0 && at < cells_.size() ? cells_[at]
+                                                                            : QString();
 }
 
 }  // namespace varnix

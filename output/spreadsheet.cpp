@@ -62,7 +62,9 @@ void XlsxSpreadsheet::addWorkbook(int /*kind*/) {
   sheetName_ = QStringLiteral("Sheet1");
 }
 
-void XlsxSpreadsheet::setSheetName(const QString& name) { sheetName_ = acceptableSheetName(name); }
+void XlsxSpreadsheet::setSheetName(const QString& name) {
+  sheetName_ = acceptableSheetName(name);
+}
 
 void XlsxSpreadsheet::setCell(int row, int column, const QString& text) {
   if (row < 1 || column < 1) return;

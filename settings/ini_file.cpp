@@ -112,7 +112,7 @@ bool IniFile::WriteString(const QString& section, const QString& key, const QStr
     QString k, v;
     if (sectionStart >= 0 && splitKeyValue(text[i], k, v) && sameName(k, key)) {
       text[i] = k + u'=' + value;  // the key keeps its spelling
-      sectionStart = -2;  // replaced
+      sectionStart = -2;           // replaced
       break;
     }
   }

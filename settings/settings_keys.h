@@ -34,14 +34,20 @@ struct WindowKeys {
 inline const WindowKeys kForm2{QStringLiteral("Program-Form2.left"),
                                QStringLiteral("Program-Form2.top"),
                                QStringLiteral("Program-Form2.Width"),
-                               QStringLiteral("Program-Form2.Height"), 340, 537};
+                               QStringLiteral("Program-Form2.Height"),
+                               340,
+                               537};
 inline const WindowKeys kForm4{QStringLiteral("TabVypisIni-Form4.left"),
                                QStringLiteral("TabVypisIni-Form4.top"),
                                QStringLiteral("TabVypisIni-Form4.Width"),
-                               QStringLiteral("TabVypisIni-Form4.Height"), 500, 355};
+                               QStringLiteral("TabVypisIni-Form4.Height"),
+                               500,
+                               355};
 inline const WindowKeys kForm5{QStringLiteral("VypocetKorelace-Form5.left"),
                                QStringLiteral("VypocetKorelace-Form5.top"),
                                QStringLiteral("VypocetKorelace-Form5.Width"),
-                               QStringLiteral("VypocetKorelace-Form5.Height"), 515, 125};
+                               QStringLiteral("VypocetKorelace-Form5.Height"),
+                               515,
+                               125};
 
 }  // namespace varnix::keys

@@ -16,7 +16,7 @@ enum class TextKind {
 };
 
 struct InterfaceText {
-  int form;               // window number: 1 main, 2 about, 4 listing, 5 correlation table
+  int form;  // window number: 1 main, 2 about, 4 listing, 5 correlation table
   TextKind kind;
   const char* component;  // object name of the component
   int column;             // Cell only

@@ -58,7 +58,9 @@ void GridView::setRowHeight(int height) {
   horizontalHeader()->setFixedHeight(height);
 }
 
-QString GridView::cornerText() const { return model_ ? model_->cell(0, 0) : QString(); }
+QString GridView::cornerText() const {
+  return model_ ? model_->cell(0, 0) : QString();
+}
 
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
   auto* corner = qobject_cast<QAbstractButton*>(watched);

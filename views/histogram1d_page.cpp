@@ -1,8 +1,8 @@
 #include "views/histogram1d_page.h"
 
-#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QValueAxis>
@@ -112,7 +112,9 @@ Histogram1DPage::Histogram1DPage(DataModel& model, QWidget* parent)
   connect(nonZero_, &QCheckBox::clicked, this, [this] { CBNulPrv1Click(); });
 }
 
-QWidget* Histogram1DPage::chartWidget() const { return chartView_; }
+QWidget* Histogram1DPage::chartWidget() const {
+  return chartView_;
+}
 
 void Histogram1DPage::nameHistograms(const QString& name1, const QString& name2) {
   const QSignalBlocker block(chooser_);
@@ -140,7 +142,9 @@ void Histogram1DPage::showComputed(bool drawChart) {
   labelMode_->update();
 }
 
-void Histogram1DPage::NaplnStringH1D(int k) { tableModel(k)->setOnlyNonZero(nonZero_->isChecked()); }
+void Histogram1DPage::NaplnStringH1D(int k) {
+  tableModel(k)->setOnlyNonZero(nonZero_->isChecked());
+}
 
 void Histogram1DPage::VykresH1D(int k) {
   k = k == 2 ? 2 : 1;
@@ -200,9 +204,11 @@ void Histogram1DPage::thinLabels() {
   const int separation = byIndex ? 30 : 10;
   const QFontMetrics metrics(bottom->labelsFont());
   int widest = 0;
-  for (const QString& label : fullLabels_) widest = std::max(widest, metrics.horizontalAdvance(label));
-  const double plotWidth = chart_->plotArea().width() > 50 ? chart_->plotArea().width()
-                                                           : std::max(300, chartView_->width() - 90);
+  for (const QString& label : fullLabels_)
+    widest = std::max(widest, metrics.horizontalAdvance(label));
+  const double plotWidth = chart_->plotArea().width() > 50
+                               ? chart_->plotArea().width()
+                               : std::max(300, chartView_->width() - 90);
   const int count = static_cast<int>(fullLabels_.size());
   const double perBar = plotWidth / count;
   const int step = std::max(1, static_cast<int>(std::ceil((widest + separation) / perBar)));

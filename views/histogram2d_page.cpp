@@ -61,7 +61,9 @@ void Histogram2DPage::VykresH2D() {
   table_->setView(std::move(view));
 }
 
-void Histogram2DPage::CBMarks2DClick() { VykresH2D(); }
+void Histogram2DPage::CBMarks2DClick() {
+  VykresH2D();
+}
 
 void Histogram2DPage::CBNulPrv2Click() {
   VykresH2D();

@@ -42,11 +42,10 @@ TowerChart::TowerChart(QWidget* parent) : QWidget(parent) {
   title_->setAlignment(Qt::AlignCenter);
   title_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
   toolbar_ = new ChartToolbar(
+      [this] { return graph_ ? graph_->renderToImage(0, container_->size()) : grab().toImage(); },
       [this] {
-        return graph_ ? graph_->renderToImage(0, container_->size()) : grab().toImage();
-      },
-      [this] {
-        if (graph_) graph_->scene()->activeCamera()->setCameraPreset(Q3DCamera::CameraPresetIsometricRight);
+        if (graph_)
+          graph_->scene()->activeCamera()->setCameraPreset(Q3DCamera::CameraPresetIsometricRight);
       },
       [this](int viewpoint) {
         if (!graph_) return;
@@ -65,7 +64,9 @@ TowerChart::TowerChart(QWidget* parent) : QWidget(parent) {
 
 TowerChart::~TowerChart() = default;
 
-bool TowerChart::openGlAvailable() const { return canMakeOpenGlContext(); }
+bool TowerChart::openGlAvailable() const {
+  return canMakeOpenGlContext();
+}
 
 void TowerChart::setData(const TwoDView& view, const TowerChartTitles& titles, Options options) {
   view_ = view;

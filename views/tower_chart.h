@@ -22,8 +22,8 @@ class TowerChart : public QWidget {
   ~TowerChart() override;
 
   struct Options {
-    bool marks = false;       // value labels on the towers
-    bool axisTitles = true;   // titles of the three axes
+    bool marks = false;      // value labels on the towers
+    bool axisTitles = true;  // titles of the three axes
   };
   // Takes the view to draw; drawn now when visible, else when next shown.
   void setData(const TwoDView& view, const TowerChartTitles& titles, Options options);

@@ -33,7 +33,8 @@ QByteArray pairsFile(int n, unsigned seed = 4) {
   QByteArray text = "X Y\r\n";
   for (int k = 0; k < n; ++k) {
     const double x = normal(rng);
-    text += QByteArray::number(x, 'f', 5) + ' ' + QByteArray::number(0.8 * x + 0.6 * normal(rng), 'f', 5) + "\r\n";
+    text += QByteArray::number(x, 'f', 5) + ' ' +
+            QByteArray::number(0.8 * x + 0.6 * normal(rng), 'f', 5) + "\r\n";
   }
   return text;
 }
@@ -53,7 +54,9 @@ class RecordingSpreadsheet : public SpreadsheetApplication {
   void setVisible(bool visible) override { r_.visible = visible; }
   void addWorkbook(int kind) override { r_.workbookKind = kind; }
   void setSheetName(const QString& name) override { r_.sheetName = name; }
-  void setCell(int row, int column, const QString& text) override { r_.cells[{row, column}] = text; }
+  void setCell(int row, int column, const QString& text) override {
+    r_.cells[{row, column}] = text;
+  }
   bool release() override { return r_.released = true; }
 
  private:
@@ -63,7 +66,8 @@ class RecordingSpreadsheet : public SpreadsheetApplication {
 class Commands : public apptest::WindowTest {
  protected:
   void open(int pairs, int N) {
-    writeConfig("[--  Component  --]\nRootModul*Form1.SpEdMinIntTestH=" + QByteArray::number(N) + "\n");
+    writeConfig("[--  Component  --]\nRootModul*Form1.SpEdMinIntTestH=" + QByteArray::number(N) +
+                "\n");
     start();
     window->nactiPrvotniData(writeRaw(pairsFile(pairs)));
     window->VypocetClick();
@@ -92,6 +96,7 @@ class Commands : public apptest::WindowTest {
                      });
   }
   std::function<std::unique_ptr<SpreadsheetApplication>()> spreadsheet;
+  SeenDialog closing;
 };
 
 struct SampleCase {
@@ -100,7 +105,9 @@ struct SampleCase {
   bool overflow;
 };
 
-void PrintTo(const SampleCase& c, std::ostream* os) { *os << c.pairs << " pairs, N " << c.N; }
+void PrintTo(const SampleCase& c, std::ostream* os) {
+  *os << c.pairs << " pairs, N " << c.N;
+}
 
 class CorrelationTableWindow : public Commands, public ::testing::WithParamInterface<SampleCase> {};
 
@@ -138,7 +145,8 @@ TEST_F(Commands, CorrelationTableInCzech) {
   window->findChild<QAction*>("Cestina")->trigger();
   window->KoreKoefClick();
   TForm5* table = window->correlationWindow();
-  EXPECT_EQ(table->windowTitle(), QString::fromUtf16(u"  Varnix :   Tabulka korelačních koeficientů"));
+  EXPECT_EQ(table->windowTitle(),
+            QString::fromUtf16(u"  Varnix :   Tabulka korelačních koeficientů"));
   EXPECT_EQ(table->cell(0, 1), QString::fromUtf16(u"Prvotní data"));
   EXPECT_EQ(table->cell(3, 0), QString::fromUtf16(u"Numerický korelační index"));
 }
@@ -206,6 +214,39 @@ TEST_F(Commands, PageChangeDuringASweepAsksToStop) {
   EXPECT_EQ(pages()->currentWidget(), child<QWidget>("TabSheet5"));
 }
 
+TEST_F(Commands, ClosingDuringASweepEndsIt) {
+  open(100, 12);
+  QObject::connect(child<QProgressBar>("Gauge1"), &QProgressBar::valueChanged, window.get(),
+                   [this](int N) {
+                     if (N == 9) {
+                       answer(closing, "&Yes");
+                       window->close();
+                     }
+                   });
+  window->GrafKorKoefClick();
+  EXPECT_TRUE(closing.seen);
+  EXPECT_TRUE(terminated);
+  EXPECT_LT(window->page4()->series(6)->count(), 147);
+}
+
+TEST_F(Commands, CorrelationTableHidesWhenItLosesActivation) {
+  open(40, 4);
+  window->KoreKoefClick();
+  TForm5* table = window->correlationWindow();
+  table->activateWindow();
+  QTest::qWait(50);
+  table->move(30, 40);
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  QTest::qWait(100);
+  EXPECT_FALSE(table->isVisible());
+  IniFile ini(dir.filePath("Varnix.INI"));
+  EXPECT_EQ(ini.ReadInteger("--  Position  --", "VypocetKorelace-Form5.top", -1), 40);
+  window->KoreKoefClick();
+  EXPECT_TRUE(table->isVisible());
+  EXPECT_EQ(table->pos(), QPoint(30, 40));
+}
+
 TEST_F(Commands, CompleteIndexSweep) {
   open(300, 16);
   window->GrafNumIndClick();
@@ -219,7 +260,11 @@ TEST_F(Commands, CompleteIndexSweep) {
   // Only non-empty classes are listed: the independent index is 0 for every N.
   for (int i = 0; i < 147; ++i) EXPECT_EQ(page->series(4)->at(i).y(), 0);
   const int K1 = window->model().NuKoIn[10][1];
-  EXPECT_EQ(page->dependentTable()->cell(1, 7), QString(K1 < 10 ? 6 : K1 < 100 ? 4 : 3, u' ') + QString::number(K1));
+  EXPECT_EQ(page->dependentTable()->cell(1, 7), QString(K1 < 10    ? 6
+                                                        : K1 < 100 ? 4
+                                                                   : 3,
+                                                        u' ') +
+                                                    QString::number(K1));
   EXPECT_EQ(window->model().TridaN, 16);
   EXPECT_TRUE(window->page2D()->CBZavVel()->isChecked());
   EXPECT_EQ(pages()->currentWidget(), child<QWidget>("TabSheet5"));
@@ -261,7 +306,8 @@ TEST_F(Commands, SpreadsheetUnavailable) {
   answer(seen, "OK");
   window->KontTiskClick();
   EXPECT_EQ(seen.title, QString::fromUtf16(u"Upozornění"));
-  EXPECT_EQ(seen.text, QString::fromUtf16(u"Propojení na aplikaci Microsoft Excel není dostupné ..."));
+  EXPECT_EQ(seen.text,
+            QString::fromUtf16(u"Propojení na aplikaci Microsoft Excel není dostupné ..."));
 }
 
 TEST_F(Commands, SpreadsheetHintFollowsPageAndLanguage) {
@@ -272,8 +318,10 @@ TEST_F(Commands, SpreadsheetHintFollowsPageAndLanguage) {
   selectPage("TabSheet3");
   EXPECT_EQ(child<QAbstractButton>("KontTisk")->toolTip(), "Save Histogram 2-D to Excel");
   child<QAction>("Cestina")->trigger();
-  EXPECT_EQ(child<QAbstractButton>("KontTisk")->toolTip(), QString::fromUtf16(u"Uložit Histogram 2-D do Excelu"));
-  EXPECT_EQ(child<QAction>("KontTisk1")->text(), QString::fromUtf16(u"Uložit ( 1D | 2D ) histogram do Excelu"));
+  EXPECT_EQ(child<QAbstractButton>("KontTisk")->toolTip(),
+            QString::fromUtf16(u"Uložit Histogram 2-D do Excelu"));
+  EXPECT_EQ(child<QAction>("KontTisk1")->text(),
+            QString::fromUtf16(u"Uložit ( 1D | 2D ) histogram do Excelu"));
 }
 
 TEST(Workbook, RealXlsxReadsBack) {

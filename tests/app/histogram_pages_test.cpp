@@ -216,8 +216,9 @@ TEST_F(HistogramPages, TowerChartTakesItsDataWhenShown) {
   two->VykresH2D();
   EXPECT_TRUE(two->chart()->hasPendingData());
   EXPECT_EQ(two->chart()->titleLabel()->text(),
-            "Histogram :     X p - Y p      ( " + formatSettings().formatDate(QDate::currentDate()) +
-                " , " + two->chart()->titleLabel()->text().section(" , ", 1));
+            "Histogram :     X p - Y p      ( " +
+                formatSettings().formatDate(QDate::currentDate()) + " , " +
+                two->chart()->titleLabel()->text().section(" , ", 1));
   window->resize(1000, 600);
   selectPage("TabSheet3");
   QApplication::processEvents();

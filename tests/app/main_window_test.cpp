@@ -180,7 +180,9 @@ struct ReaderCase {
   QString text;
 };
 
-void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const ReaderCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class ReaderErrors : public MainWindow, public ::testing::WithParamInterface<ReaderCase> {};
 
@@ -307,15 +309,17 @@ TEST_F(MainWindow, UnwritableSettingsAreReportedOnceAndDoNotStopClosing) {
 }
 
 TEST_F(MainWindow, DefaultValuesCommand) {
-  writeConfig("[--  Setting  --]\nRootModul*Form1. jazyk cesky=1\n"
-              "RootModul*Form1. jazyk anglicky=0\nDateSeparator=47\nTimeSeparator=46\n"
-              "[--  Component  --]\nRootModul*Form1.SpEdMinIntTestH=77\n");
+  writeConfig(
+      "[--  Setting  --]\nRootModul*Form1. jazyk cesky=1\n"
+      "RootModul*Form1. jazyk anglicky=0\nDateSeparator=47\nTimeSeparator=46\n"
+      "[--  Component  --]\nRootModul*Form1.SpEdMinIntTestH=77\n");
   start();
   window->move(50, 60);
   SeenDialog no;
   answer(no, QString::fromUtf16(u"&Ne"));
   window->BDefHodnClick();
-  EXPECT_EQ(no.text, QString::fromUtf16(u"Chcete opravdu přejít k default hodnotám barev objektů a textů ?"));
+  EXPECT_EQ(no.text, QString::fromUtf16(
+                         u"Chcete opravdu přejít k default hodnotám barev objektů a textů ?"));
   EXPECT_EQ(child<SpinEdit>("SpEdMinIntTestH")->text(), "77");
   SeenDialog yes;
   answer(yes, QString::fromUtf16(u"&Ano"));
@@ -389,8 +393,9 @@ TEST_F(MainWindow, LanguageSwitch) {
 }
 
 TEST_F(MainWindow, LanguageStatesStoredBothOrNeither) {
-  writeConfig("[--  Setting  --]\nRootModul*Form1. jazyk cesky=1\n"
-              "RootModul*Form1. jazyk anglicky=1\n");
+  writeConfig(
+      "[--  Setting  --]\nRootModul*Form1. jazyk cesky=1\n"
+      "RootModul*Form1. jazyk anglicky=1\n");
   start();
   EXPECT_EQ(tabText("TabSheet1"), QString::fromUtf16(u"Vstupní údaje"));
   act("Anglictina")->trigger();
@@ -400,8 +405,9 @@ TEST_F(MainWindow, LanguageStatesStoredBothOrNeither) {
   EXPECT_EQ(tabText("TabSheet1"), QString::fromUtf16(u"Vstupní údaje"));
   window.reset();
 
-  writeConfig("[--  Setting  --]\nRootModul*Form1. jazyk cesky=0\n"
-              "RootModul*Form1. jazyk anglicky=0\n");
+  writeConfig(
+      "[--  Setting  --]\nRootModul*Form1. jazyk cesky=0\n"
+      "RootModul*Form1. jazyk anglicky=0\n");
   start();
   EXPECT_EQ(tabText("TabSheet1"), "Input Data");
   act("Cestina")->trigger();
@@ -415,7 +421,8 @@ TEST_F(MainWindow, HintsGiveTooltipAndStatusText) {
   EXPECT_EQ(act("Otevt1")->statusTip(), button("OpenRawData")->statusTip());
   act("Cestina")->trigger();
   EXPECT_EQ(widget("StringGrid9")->toolTip(), "");
-  EXPECT_EQ(widget("StringGrid9")->statusTip(), QString::fromUtf16(u" Výpis prvotních vstupních dat"));
+  EXPECT_EQ(widget("StringGrid9")->statusTip(),
+            QString::fromUtf16(u" Výpis prvotních vstupních dat"));
   QStatusTipEvent tip(widget("StringGrid9")->statusTip());
   QApplication::sendEvent(window.get(), &tip);
   EXPECT_EQ(child<QLabel>("StatusPanel1")->text(),
@@ -438,7 +445,8 @@ TEST_F(MainWindow, ScreenCheckEndsTheProgram) {
   start();
   EXPECT_TRUE(terminated);
   EXPECT_EQ(seen.title, "W a r n i n g");
-  EXPECT_TRUE(seen.text.startsWith("\t\tType size of the screen is set up to 120dpi.")) << seen.text.toStdString();
+  EXPECT_TRUE(seen.text.startsWith("\t\tType size of the screen is set up to 120dpi."))
+      << seen.text.toStdString();
   window.reset();
   terminated = false;
   dpi = 96;
