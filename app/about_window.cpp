@@ -19,6 +19,7 @@
 #include "numerva/numerva.h"
 #include "settings/ini_file.h"
 #include "settings/settings_keys.h"
+#include "settings/window_position.h"
 #include "texts/message_catalogue.h"
 
 namespace varnix {
@@ -194,17 +195,10 @@ void TForm2::mail(int index) {
 }
 
 void TForm2::readPosition() {
-  const auto& k = keys::kForm2;
-  move(config_.ReadInteger(keys::kPosition, k.left, 0),
-       config_.ReadInteger(keys::kPosition, k.top, 0));
+  readWindowPosition(config_, keys::kForm2, this);
 }
-
 void TForm2::writePosition() {
-  const auto& k = keys::kForm2;
-  config_.WriteInteger(keys::kPosition, k.left, x());
-  config_.WriteInteger(keys::kPosition, k.top, y());
-  config_.WriteInteger(keys::kPosition, k.width, width());
-  config_.WriteInteger(keys::kPosition, k.height, height());
+  writeWindowPosition(config_, keys::kForm2, this);
 }
 
 void TForm2::changeEvent(QEvent* event) {

@@ -527,19 +527,29 @@ void TForm1::showFailure(const CoreFailure& failure) {
                          numerva::mrOk, 0);
 }
 
-void TForm1::OpenRawDataClick() {
-  QFileDialog dialog(this);
-  dialog.setObjectName(QStringLiteral("OpenDialog"));
+// The program's file dialogs: a folder, a proposed name and the "Distributions
+// Files" filter for one extension. Returns the chosen path, or nothing.
+static QString chooseFile(QWidget* parent, const char* name, bool save, const QString& folder,
+                          const QString& suffix, const QString& proposed) {
+  QFileDialog dialog(parent);
+  dialog.setObjectName(QString::fromLatin1(name));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setDirectory(PrvtDataPathName);
-  dialog.setDefaultSuffix(QStringLiteral("txt"));
-  dialog.setNameFilters(
-      {QStringLiteral("Distributions Files (*.txt)"), QStringLiteral("All files (*.*)")});
-  dialog.selectFile(QStringLiteral("Raw_Data"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  nactiPrvotniData(dialog.selectedFiles().front());
+  if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the program asks itself
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setDirectory(folder);
+  dialog.setDefaultSuffix(suffix);
+  dialog.setNameFilters({QStringLiteral("Distributions Files (*.") + suffix + u')',
+                         QStringLiteral("All files (*.*)")});
+  dialog.selectFile(proposed);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
+}
+
+void TForm1::OpenRawDataClick() {
+  const QString path = chooseFile(this, "OpenDialog", false, PrvtDataPathName,
+                                  QStringLiteral("txt"), QStringLiteral("Raw_Data"));
+  if (!path.isEmpty()) nactiPrvotniData(path);
 }
 
 void TForm1::nactiPrvotniData(const QString& path) {
@@ -599,22 +609,14 @@ void TForm1::SaveHClick() {
     QDir::setCurrent(HisPathName);
     return;
   }
-  QFileDialog dialog(this);
-  dialog.setObjectName(QStringLiteral("SaveDialog1"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDirectory(DataPathName);
-  dialog.setDefaultSuffix(QStringLiteral("dis"));
-  dialog.setNameFilters(
-      {QStringLiteral("Distributions Files (*.dis)"), QStringLiteral("All files (*.*)")});
-  dialog.selectFile(page == TabSheet2 ? QStringLiteral("Histogram1D")
-                                      : QStringLiteral("Histogram2D"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+  const QString path =
+      chooseFile(this, "SaveDialog1", true, DataPathName, QStringLiteral("dis"),
+                 page == TabSheet2 ? QStringLiteral("Histogram1D") : QStringLiteral("Histogram2D"));
+  if (path.isEmpty()) {
     QDir::setCurrent(HisPathName);
     return;
   }
-  ulozHistogram(dialog.selectedFiles().front());
+  ulozHistogram(path);
 }
 
 void TForm1::ulozHistogram(const QString& path) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 
+#include "bench_data.h"
 #include "correlation/correlation.h"
 #include "correlation/sweep.h"
 #include "data/histogram.h"
@@ -22,17 +23,7 @@ const QString& rawFile() {
   static QTemporaryDir dir;
   static const QString path = [] {
     const QString p = dir.filePath("raw_10000.txt");
-    QFile file(p);
-    file.open(QIODevice::WriteOnly);
-    std::mt19937 rng(1);
-    std::normal_distribution<double> normal;
-    QByteArray text = "Load Deflection\r\n";
-    for (int k = 0; k < kMaxPrvku; ++k) {
-      const double x = 50 + 12 * normal(rng);
-      text += QByteArray::number(x, 'f', 4) + '\t' +
-              QByteArray::number(0.08 * x + 0.35 * normal(rng), 'f', 4) + "\r\n";
-    }
-    file.write(text);
+    varnixbench::writeRawFile(p);
     return p;
   }();
   return path;

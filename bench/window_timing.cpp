@@ -14,6 +14,7 @@
 #include <QtWidgets/QCheckBox>
 #include "app/main_window.h"
 #include "app/spin_edit.h"
+#include "bench_data.h"
 #include "data/table_models.h"
 #include "output/spreadsheet.h"
 #include "views/histogram2d_page.h"
@@ -23,17 +24,7 @@ namespace {
 
 QString writeRawFile(const QTemporaryDir& dir) {
   const QString path = dir.filePath("raw_10000.txt");
-  QFile file(path);
-  file.open(QIODevice::WriteOnly);
-  std::mt19937 rng(1);
-  std::normal_distribution<double> normal;
-  QByteArray text = "Load Deflection\r\n";
-  for (int k = 0; k < 10000; ++k) {
-    const double x = 50 + 12 * normal(rng);
-    text += QByteArray::number(x, 'f', 4) + '\t' +
-            QByteArray::number(0.08 * x + 0.35 * normal(rng), 'f', 4) + "\r\n";
-  }
-  file.write(text);
+  varnixbench::writeRawFile(path);
   return path;
 }
 

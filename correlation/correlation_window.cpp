@@ -9,6 +9,7 @@
 #include "correlation/correlation.h"
 #include "settings/ini_file.h"
 #include "settings/settings_keys.h"
+#include "settings/window_position.h"
 
 namespace varnix {
 
@@ -70,17 +71,10 @@ void TForm5::showIndices(const QString& dependent, const QString& independent) {
 }
 
 void TForm5::readPosition() {
-  const auto& k = keys::kForm5;
-  move(config_.ReadInteger(keys::kPosition, k.left, 0),
-       config_.ReadInteger(keys::kPosition, k.top, 0));
+  readWindowPosition(config_, keys::kForm5, this);
 }
-
 void TForm5::writePosition() {
-  const auto& k = keys::kForm5;
-  config_.WriteInteger(keys::kPosition, k.left, x());
-  config_.WriteInteger(keys::kPosition, k.top, y());
-  config_.WriteInteger(keys::kPosition, k.width, width());
-  config_.WriteInteger(keys::kPosition, k.height, height());
+  writeWindowPosition(config_, keys::kForm5, this);
 }
 
 void TForm5::changeEvent(QEvent* event) {

@@ -61,13 +61,6 @@ GridView* grid(QWidget* parent, const char* name, TextGridModel* model,
   return g;
 }
 
-QPushButton* interruptButton(QWidget* parent, const char* name) {
-  auto* button = new QPushButton(parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->hide();
-  return button;
-}
-
 // Chart titles of several lines, blanks kept.
 QString titleText(const QStringList& lines) {
   QStringList shown;
@@ -98,48 +91,44 @@ QCategoryAxis* sweepAxis(QObject* parent) {
   return axis;
 }
 
-// --- Coefficient graph -------------------------------------------------
+// --- Shared -------------------------------------------------------------
 
-CoefficientGraphPage::CoefficientGraphPage(const DataModel& model, QWidget* parent)
+SweepGraphPage::SweepGraphPage(const char* name, const char* chartName, const char* toolbarName,
+                               const char* interruptName, QWidget* parent)
     : QWidget(parent) {
-  setObjectName(QStringLiteral("Panel6"));
-  raw_ = new TextGridModel(model, 3, 2, this);
-  table_ = new TextGridModel(model, 3, kSweepRows, this);
+  setObjectName(QString::fromLatin1(name));
   chart_ = newChart();
-  series4_ = newSeries(QStringLiteral("Pearson"), Qt::blue, 1, "Series4");
-  series5_ = newSeries(QStringLiteral("Spearman"), Qt::red, 1, "Series5");
-  series6_ = newSeries(QString(), Qt::blue, 2, "Series6");
-  series7_ = newSeries(QString(), Qt::red, 2, "Series7");
   valueAxis_ = new QValueAxis();
   nAxis_ = sweepAxis();
   chart_->addAxis(nAxis_, Qt::AlignBottom);
   chart_->addAxis(valueAxis_, Qt::AlignLeft);
-  for (QLineSeries* s : {series4_, series5_, series6_, series7_}) {
-    chart_->addSeries(s);
-    s->attachAxis(nAxis_);
-    s->attachAxis(valueAxis_);
-  }
-  for (QLineSeries* s : {series6_, series7_})
-    for (QLegendMarker* marker : chart_->legend()->markers(s)) marker->setVisible(false);
   view_ = new QChartView(chart_, this);
-  view_->setObjectName(QStringLiteral("Chart3"));
+  view_->setObjectName(QString::fromLatin1(chartName));
   toolbar_ = new ChartToolbar(view_, this);
-  toolbar_->setObjectName(QStringLiteral("TeeCommander3"));
-  prerus_ = interruptButton(this, "Prerus");
-  prerusAction_ = toolbar_->addWidget(prerus_);
-  prerusAction_->setVisible(false);
+  toolbar_->setObjectName(QString::fromLatin1(toolbarName));
+  interrupt_ = new QPushButton(this);
+  interrupt_->setObjectName(QString::fromLatin1(interruptName));
+  interruptAction_ = toolbar_->addWidget(interrupt_);
+  interruptAction_->setVisible(false);
+}
 
-  auto* label4 = label(this, "Label4");
-  auto* label7 = label(this, "Label7");
-  auto* label12 = label(this, "Label12");
-  auto* tables = new QVBoxLayout;
-  tables->addWidget(label4);
-  auto* rawGrid = grid(this, "StringGrid3", raw_, coefficientTablePainter(this));
-  rawGrid->setFixedHeight(2 * 17 + 4);
-  tables->addWidget(rawGrid);
-  tables->addWidget(label7);
-  tables->addWidget(label12);
-  tables->addWidget(grid(this, "StringGrid7", table_, coefficientTablePainter(this)), 1);
+void SweepGraphPage::setInterruptVisible(bool visible) {
+  interruptAction_->setVisible(visible);
+}
+bool SweepGraphPage::interruptVisible() const {
+  return interruptAction_->isVisible();
+}
+
+QLineSeries* SweepGraphPage::addSeries(const QString& name, const QColor& colour, int width,
+                                       const char* objectName) {
+  QLineSeries* series = newSeries(name, colour, width, objectName);
+  chart_->addSeries(series);
+  series->attachAxis(nAxis_);
+  series->attachAxis(valueAxis_);
+  return series;
+}
+
+void SweepGraphPage::finishLayout(QLayout* tables) {
   auto* left = new QVBoxLayout;
   left->addWidget(toolbar_);
   left->addWidget(view_, 1);
@@ -149,11 +138,36 @@ CoefficientGraphPage::CoefficientGraphPage(const DataModel& model, QWidget* pare
   layout->addLayout(tables);
 }
 
-void CoefficientGraphPage::setInterruptVisible(bool visible) {
-  prerusAction_->setVisible(visible);
+void SweepGraphPage::setTitles(const QStringList& titleLines, const QString& valueTitle,
+                               const QString& nTitle) {
+  chart_->setTitle(titleText(titleLines));
+  valueAxis_->setTitleText(valueTitle);
+  nAxis_->setTitleText(nTitle);
+  nAxis_->setRange(0, kSweepLastN - kSweepFirstN);
 }
-bool CoefficientGraphPage::interruptVisible() const {
-  return prerusAction_->isVisible();
+
+// --- Coefficient graph -------------------------------------------------
+
+CoefficientGraphPage::CoefficientGraphPage(const DataModel& model, QWidget* parent)
+    : SweepGraphPage("Panel6", "Chart3", "TeeCommander3", "Prerus", parent) {
+  raw_ = new TextGridModel(model, 3, 2, this);
+  table_ = new TextGridModel(model, 3, kSweepRows, this);
+  series4_ = addSeries(QStringLiteral("Pearson"), Qt::blue, 1, "Series4");
+  series5_ = addSeries(QStringLiteral("Spearman"), Qt::red, 1, "Series5");
+  series6_ = addSeries(QString(), Qt::blue, 2, "Series6");
+  series7_ = addSeries(QString(), Qt::red, 2, "Series7");
+  for (QLineSeries* s : {series6_, series7_})
+    for (QLegendMarker* marker : chart_->legend()->markers(s)) marker->setVisible(false);
+
+  auto* tables = new QVBoxLayout;
+  tables->addWidget(label(this, "Label4"));
+  auto* rawGrid = grid(this, "StringGrid3", raw_, coefficientTablePainter(this));
+  rawGrid->setFixedHeight(2 * 17 + 4);
+  tables->addWidget(rawGrid);
+  tables->addWidget(label(this, "Label7"));
+  tables->addWidget(label(this, "Label12"));
+  tables->addWidget(grid(this, "StringGrid7", table_, coefficientTablePainter(this)), 1);
+  finishLayout(tables);
 }
 
 QLineSeries* CoefficientGraphPage::series(int number) const {
@@ -175,10 +189,7 @@ void CoefficientGraphPage::start(const QStringList& titleLines, const QString& v
   table_->setRowCount(kSweepRows);
   table_->clearData();
   for (QLineSeries* s : {series4_, series5_, series6_, series7_}) resetSeries(s);
-  chart_->setTitle(titleText(titleLines));
-  valueAxis_->setTitleText(valueTitle);
-  nAxis_->setTitleText(nTitle);
-  nAxis_->setRange(0, kSweepLastN - kSweepFirstN);
+  setTitles(titleLines, valueTitle, nTitle);
   valueAxis_->setMax(1);
   valueAxis_->setMin(-1);
   runningMin_ = 1;
@@ -224,8 +235,8 @@ void CoefficientGraphPage::addRow(int N, const QString& nText, const QString& pe
 
 // --- Index graph -------------------------------------------------------
 
-IndexGraphPage::IndexGraphPage(const DataModel& model, QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Panel7"));
+IndexGraphPage::IndexGraphPage(const DataModel& model, QWidget* parent)
+    : SweepGraphPage("Panel7", "Chart4", "TeeCommander4", "Prerus1", parent) {
   dependent_ = new TextGridModel(model, 3, kSweepRows, this);
   independent_ = new TextGridModel(model, 3, kSweepRows, this);
   for (TextGridModel* t : {dependent_, independent_}) {
@@ -233,25 +244,8 @@ IndexGraphPage::IndexGraphPage(const DataModel& model, QWidget* parent) : QWidge
     t->setCell(1, 0, QStringLiteral("  n > 0"));
     t->setCell(2, 0, QStringLiteral("        lk"));
   }
-  chart_ = newChart();
-  series3_ = newSeries(QString(), Qt::blue, 2, "LineSeries3");
-  series4_ = newSeries(QString(), Qt::red, 2, "LineSeries4");
-  valueAxis_ = new QValueAxis();
-  nAxis_ = sweepAxis();
-  chart_->addAxis(nAxis_, Qt::AlignBottom);
-  chart_->addAxis(valueAxis_, Qt::AlignLeft);
-  for (QLineSeries* s : {series3_, series4_}) {
-    chart_->addSeries(s);
-    s->attachAxis(nAxis_);
-    s->attachAxis(valueAxis_);
-  }
-  view_ = new QChartView(chart_, this);
-  view_->setObjectName(QStringLiteral("Chart4"));
-  toolbar_ = new ChartToolbar(view_, this);
-  toolbar_->setObjectName(QStringLiteral("TeeCommander4"));
-  prerus_ = interruptButton(this, "Prerus1");
-  prerusAction_ = toolbar_->addWidget(prerus_);
-  prerusAction_->setVisible(false);
+  series3_ = addSeries(QString(), Qt::blue, 2, "LineSeries3");
+  series4_ = addSeries(QString(), Qt::red, 2, "LineSeries4");
 
   auto* tables = new QVBoxLayout;
   tables->addWidget(label(this, "Label10"));
@@ -261,20 +255,7 @@ IndexGraphPage::IndexGraphPage(const DataModel& model, QWidget* parent) : QWidge
   tables->addWidget(
       grid(this, "StringGrid10", independent_, singleColourTablePainter(kSpearmanFill, 3, this)),
       1);
-  auto* left = new QVBoxLayout;
-  left->addWidget(toolbar_);
-  left->addWidget(view_, 1);
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(4, 4, 4, 4);
-  layout->addLayout(left, 1);
-  layout->addLayout(tables);
-}
-
-void IndexGraphPage::setInterruptVisible(bool visible) {
-  prerusAction_->setVisible(visible);
-}
-bool IndexGraphPage::interruptVisible() const {
-  return prerusAction_->isVisible();
+  finishLayout(tables);
 }
 
 QLineSeries* IndexGraphPage::series(int number) const {
@@ -289,13 +270,11 @@ void IndexGraphPage::start(const QStringList& titleLines, const QString& valueTi
     t->clearData();
   }
   for (QLineSeries* s : {series3_, series4_}) resetSeries(s);
-  chart_->setTitle(titleText(titleLines));
+  setTitles(titleLines, valueTitle, nTitle);
   valueAxis_->setRange(-0.05, 1);
   valueAxis_->setTickType(QValueAxis::TicksDynamic);
   valueAxis_->setTickAnchor(0);
   valueAxis_->setTickInterval(0.25);
-  valueAxis_->setTitleText(valueTitle);
-  nAxis_->setTitleText(nTitle);
   series3_->setName(dependentLegend);
   series4_->setName(independentLegend);
 }

@@ -11,6 +11,7 @@ class QLineSeries;
 class QPushButton;
 class QValueAxis;
 class QCategoryAxis;
+class QLayout;
 
 namespace varnix {
 
@@ -22,7 +23,36 @@ class TextGridModel;
 // Points at positions 0 .. 146 of the horizontal axis, labelled with N.
 QCategoryAxis* sweepAxis(QObject* parent = nullptr);
 
-class CoefficientGraphPage : public QWidget {
+// What the two pages share: the chart with its N axis and value axis, its
+// toolbar, and the interrupt button on the toolbar.
+class SweepGraphPage : public QWidget {
+ public:
+  SweepGraphPage(const char* name, const char* chartName, const char* toolbarName,
+                 const char* interruptName, QWidget* parent);
+
+  QChart* chart() const { return chart_; }
+  QValueAxis* valueAxis() const { return valueAxis_; }
+  // The interrupt button sits on the chart toolbar, which shows and hides it.
+  void setInterruptVisible(bool visible);
+  bool interruptVisible() const;
+
+ protected:
+  QLineSeries* addSeries(const QString& name, const QColor& colour, int width,
+                         const char* objectName);
+  // The chart on the left, `tables` on the right.
+  void finishLayout(QLayout* tables);
+  void setTitles(const QStringList& titleLines, const QString& valueTitle, const QString& nTitle);
+
+  QChart* chart_;
+  QChartView* view_;
+  QValueAxis* valueAxis_;
+  QCategoryAxis* nAxis_;
+  ChartToolbar* toolbar_;
+  QPushButton* interrupt_;
+  QAction* interruptAction_;
+};
+
+class CoefficientGraphPage : public SweepGraphPage {
  public:
   explicit CoefficientGraphPage(const DataModel& model, QWidget* parent = nullptr);
 
@@ -39,27 +69,15 @@ class CoefficientGraphPage : public QWidget {
   TextGridModel* rawTable() const { return raw_; }
   TextGridModel* graphTable() const { return table_; }
   QLineSeries* series(int number) const;  // 4, 5, 6, 7
-  QChart* chart() const { return chart_; }
-  QValueAxis* valueAxis() const { return valueAxis_; }
-  QPushButton* Prerus() const { return prerus_; }
-  // The interrupt button sits on the chart toolbar, which shows and hides it.
-  void setInterruptVisible(bool visible);
-  bool interruptVisible() const;
+  QPushButton* Prerus() const { return interrupt_; }
 
  private:
-  QAction* prerusAction_ = nullptr;
   TextGridModel *raw_, *table_;
-  QChart* chart_;
-  QChartView* view_;
-  QValueAxis* valueAxis_;
-  QCategoryAxis* nAxis_;
   QLineSeries *series4_, *series5_, *series6_, *series7_;
-  QPushButton* prerus_;
-  ChartToolbar* toolbar_;
   double runningMin_ = 1, runningMax_ = -1;
 };
 
-class IndexGraphPage : public QWidget {
+class IndexGraphPage : public SweepGraphPage {
  public:
   explicit IndexGraphPage(const DataModel& model, QWidget* parent = nullptr);
 
@@ -72,21 +90,11 @@ class IndexGraphPage : public QWidget {
   TextGridModel* dependentTable() const { return dependent_; }
   TextGridModel* independentTable() const { return independent_; }
   QLineSeries* series(int number) const;  // 3, 4
-  QChart* chart() const { return chart_; }
-  QPushButton* Prerus1() const { return prerus_; }
-  void setInterruptVisible(bool visible);
-  bool interruptVisible() const;
+  QPushButton* Prerus1() const { return interrupt_; }
 
  private:
-  QAction* prerusAction_ = nullptr;
   TextGridModel *dependent_, *independent_;
-  QChart* chart_;
-  QChartView* view_;
-  QValueAxis* valueAxis_;
-  QCategoryAxis* nAxis_;
   QLineSeries *series3_, *series4_;
-  QPushButton* prerus_;
-  ChartToolbar* toolbar_;
 };
 
 }  // namespace varnix

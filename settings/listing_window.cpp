@@ -8,6 +8,7 @@
 
 #include "settings/ini_file.h"
 #include "settings/settings_keys.h"
+#include "settings/window_position.h"
 
 namespace varnix {
 
@@ -45,21 +46,15 @@ void TForm4::showFile(const QString& path) {
 }
 
 void TForm4::readPosition() {
+  // The listing window also takes its stored size.
   const auto& k = keys::kForm4;
-  const int left = config_.ReadInteger(keys::kPosition, k.left, 0);
-  const int top = config_.ReadInteger(keys::kPosition, k.top, 0);
-  const int width = config_.ReadInteger(keys::kPosition, k.width, k.defaultWidth);
-  const int height = config_.ReadInteger(keys::kPosition, k.height, k.defaultHeight);
-  move(left, top);
-  resize(width, height);
+  readWindowPosition(config_, k, this);
+  resize(config_.ReadInteger(keys::kPosition, k.width, k.defaultWidth),
+         config_.ReadInteger(keys::kPosition, k.height, k.defaultHeight));
 }
 
 void TForm4::writePosition() {
-  const auto& k = keys::kForm4;
-  config_.WriteInteger(keys::kPosition, k.left, x());
-  config_.WriteInteger(keys::kPosition, k.top, y());
-  config_.WriteInteger(keys::kPosition, k.width, width());
-  config_.WriteInteger(keys::kPosition, k.height, height());
+  writeWindowPosition(config_, keys::kForm4, this);
 }
 
 void TForm4::closeEvent(QCloseEvent* event) {

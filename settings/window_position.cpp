@@ -1,0 +1,21 @@
+#include "settings/window_position.h"
+
+#include <QtWidgets/QWidget>
+
+#include "settings/ini_file.h"
+
+namespace varnix {
+
+void readWindowPosition(const IniFile& config, const keys::WindowKeys& k, QWidget* window) {
+  window->move(config.ReadInteger(keys::kPosition, k.left, 0),
+               config.ReadInteger(keys::kPosition, k.top, 0));
+}
+
+void writeWindowPosition(IniFile& config, const keys::WindowKeys& k, const QWidget* window) {
+  config.WriteInteger(keys::kPosition, k.left, window->x());
+  config.WriteInteger(keys::kPosition, k.top, window->y());
+  config.WriteInteger(keys::kPosition, k.width, window->width());
+  config.WriteInteger(keys::kPosition, k.height, window->height());
+}
+
+}  // namespace varnix
