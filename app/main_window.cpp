@@ -226,14 +226,14 @@ void TForm1::buildCommandPanel() {
   Panel1->setFixedHeight(31);
   layout->addWidget(Panel1);
 
-  struct ButtonSpec {
+  struct CommandButton {
     QPushButton** button;
     const char* name;
     int x;
     CommandIcon icon;
     void (TForm1::*handler)();
   };
-  const ButtonSpec buttons[] = {
+  const CommandButton buttons[] = {
       {&OpenRawData, "OpenRawData", 9, CommandIcon::Open, &TForm1::OpenRawDataClick},
       {&Vypocet, "Vypocet", 35, CommandIcon::Compute, &TForm1::VypocetClick},
       {&SaveH, "SaveH", 60, CommandIcon::Save, &TForm1::SaveHClick},
@@ -246,16 +246,16 @@ void TForm1::buildCommandPanel() {
       {&OVerzi, "OVerzi", 275, CommandIcon::About, &TForm1::OVerziClick},
       {&OAdresach, "OAdresach", 300, CommandIcon::Folders, &TForm1::OAdresachClick},
   };
-  for (const ButtonSpec& spec : buttons) {
+  for (const CommandButton& b : buttons) {
     auto* button = new QPushButton(Panel1);
-    button->setObjectName(QString::fromLatin1(spec.name));
-    button->setGeometry(spec.x, 4, 25, 25);
-    button->setIcon(commandIcon(spec.icon));
+    button->setObjectName(QString::fromLatin1(b.name));
+    button->setGeometry(b.x, 4, 25, 25);
+    button->setIcon(commandIcon(b.icon));
     button->setIconSize(QSize(18, 18));
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);
-    if (spec.handler) connect(button, &QPushButton::clicked, this, spec.handler);
-    *spec.button = button;
+    if (b.handler) connect(button, &QPushButton::clicked, this, b.handler);
+    *b.button = button;
   }
   // Esc runs the end command: the button is the window's cancel button.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
