@@ -18,8 +18,8 @@
 #include "app/identity.h"
 #include "numerva/numerva.h"
 #include "settings/ini_file.h"
+#include "settings/secondary_windows.h"
 #include "settings/settings_keys.h"
-#include "settings/window_position.h"
 #include "texts/message_catalogue.h"
 
 namespace varnix {
@@ -204,9 +204,7 @@ void TForm2::writePosition() {
 void TForm2::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // Losing the focus closes the window.
-  if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow() &&
-      QApplication::activeWindow() != nullptr)
-    close();
+  if (lostActivation(this, event)) close();
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {

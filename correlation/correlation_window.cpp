@@ -8,8 +8,8 @@
 
 #include "correlation/correlation.h"
 #include "settings/ini_file.h"
+#include "settings/secondary_windows.h"
 #include "settings/settings_keys.h"
-#include "settings/window_position.h"
 
 namespace varnix {
 
@@ -80,9 +80,7 @@ void TForm5::writePosition() {
 void TForm5::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // Clicking elsewhere hides the window.
-  if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow() &&
-      QApplication::activeWindow() != nullptr)
-    hide();
+  if (lostActivation(this, event)) hide();
 }
 
 void TForm5::hideEvent(QHideEvent* event) {

@@ -8,7 +8,7 @@
 
 #include "settings/ini_file.h"
 #include "settings/settings_keys.h"
-#include "settings/window_position.h"
+#include "settings/secondary_windows.h"
 
 namespace varnix {
 

@@ -1,4 +1,7 @@
-#include "settings/window_position.h"
+#include "settings/secondary_windows.h"
+
+#include <QtCore/QEvent>
+#include <QtWidgets/QApplication>
 
 #include <QtWidgets/QWidget>
 
@@ -16,6 +19,11 @@ void writeWindowPosition(IniFile& config, const keys::WindowKeys& k, const QWidg
   config.WriteInteger(keys::kPosition, k.top, window->y());
   config.WriteInteger(keys::kPosition, k.width, window->width());
   config.WriteInteger(keys::kPosition, k.height, window->height());
+}
+
+bool lostActivation(const QWidget* window, const QEvent* event) {
+  return event->type() == QEvent::ActivationChange && window->isVisible() &&
+         !window->isActiveWindow() && QApplication::activeWindow() != nullptr;
 }
 
 }  // namespace varnix

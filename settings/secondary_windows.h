@@ -1,8 +1,10 @@
-// Position and size of a secondary window in the configuration file.
+// What the secondary windows share: their position and size in the
+// configuration file, and noticing that they lost activation.
 #pragma once
 
 #include "settings/settings_keys.h"
 
+class QEvent;
 class QWidget;
 
 namespace varnix {
@@ -13,5 +15,8 @@ class IniFile;
 void readWindowPosition(const IniFile& config, const keys::WindowKeys& k, QWidget* window);
 // Left, top, width and height to the window's keys.
 void writeWindowPosition(IniFile& config, const keys::WindowKeys& k, const QWidget* window);
+// True when `event` tells a shown window that another window of the program
+// became active (the user clicked elsewhere).
+bool lostActivation(const QWidget* window, const QEvent* event);
 
 }  // namespace varnix
