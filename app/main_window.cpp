@@ -1029,20 +1029,21 @@ void TForm1::AnglictinaClick() {
   switchLanguage(false);
 }
 
-void TForm1::index1Click() {
-  if (index1->isChecked()) return;
-  NonIndex->setChecked(false);
-  index1->setChecked(true);
-  page1D_->CBValInd()->setCurrentIndex(0);
+// The label mode of the bottom axis: the two menu items, the combo box and the chart.
+void TForm1::chooseLabelMode(bool byIndex) {
+  QAction* chosen = byIndex ? index1 : NonIndex;
+  if (chosen->isChecked()) return;
+  (byIndex ? NonIndex : index1)->setChecked(false);
+  chosen->setChecked(true);
+  page1D_->CBValInd()->setCurrentIndex(byIndex ? 0 : 1);
   page1D_->CBJednHistChange();
 }
 
+void TForm1::index1Click() {
+  chooseLabelMode(true);
+}
 void TForm1::NonIndexClick() {
-  if (NonIndex->isChecked()) return;
-  index1->setChecked(false);
-  NonIndex->setChecked(true);
-  page1D_->CBValInd()->setCurrentIndex(1);
-  page1D_->CBJednHistChange();
+  chooseLabelMode(false);
 }
 
 bool TForm1::marks1D() const {

@@ -161,6 +161,7 @@ class TForm1 : public QMainWindow {
   bool screenCheck();
   void terminate(int code);
   void switchLanguage(bool czech);
+  void chooseLabelMode(bool byIndex);
   // Brings a page to front without running the page-change rule.
   void showPage(QWidget* page);
 
