@@ -1,0 +1,253 @@
+// The main window TForm1: correlation, the sweeps over N, the spreadsheet printout and the help
+// commands.
+#include "app/main_window.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTime>
+#include <QtCore/QTimer>
+#include <QtCore/QUrl>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QDesktopServices>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtGui/QShortcut>
+#include <QtGui/QStatusTipEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolTip>
+#include <QtWidgets/QVBoxLayout>
+
+#include "app/about_window.h"
+#include "app/command_icons.h"
+#include "app/main_window_helpers.h"
+#include "app/spin_edit.h"
+#include "correlation/correlation.h"
+#include "correlation/correlation_window.h"
+#include "correlation/sweep.h"
+#include "correlation/sweep_pages.h"
+#include "data/histogram.h"
+#include "data/raw_data_reader.h"
+#include "data/table_models.h"
+#include "numerva/numerva.h"
+#include "output/dis_writer.h"
+#include "output/spreadsheet.h"
+#include "settings/date_time_settings.h"
+#include "settings/listing_window.h"
+#include "settings/settings_keys.h"
+#include "texts/interface_texts.h"
+#include "texts/message_catalogue.h"
+#include "views/grid_view.h"
+#include "views/histogram1d_page.h"
+#include "views/histogram2d_page.h"
+
+namespace varnix {
+
+using namespace window_detail;
+
+// --- Correlation, sweeps, spreadsheet, help --------------------------------
+
+void TForm1::KoreKoefClick() {
+  form5_->showCoefficients(VypKorelace(*model_));
+  page2D_->CBZavVel()->setChecked(false);
+  page2D_->CBZavVel()->setChecked(true);
+  const int N = SpEdMinIntTestH->value();
+  const IndexSweepRow indices = indexRow(*model_, N, page1D_->tableModel(1)->listedClasses(),
+                                         page1D_->tableModel(2)->listedClasses());
+  form5_->showIndices(indices.dependentIndexText, indices.independentIndexText);
+  form5_->show();
+  form5_->raise();
+}
+
+void TForm1::Nastav1(bool b) {
+  Panel1->setEnabled(b);
+  KontTisk->setVisible(b);
+  SaveH->setVisible(b);
+  for (QMenu* m : {Soubor1, Nastaven1, Napoveda1}) m->setEnabled(b);
+  Gauge1->setVisible(!b);
+  Label11->setVisible(!b);
+  for (QPushButton* button : {KontTisk, SaveH}) button->setEnabled(!b);
+  for (QAction* act : {KontTisk1, SaveH1}) act->setEnabled(!b);
+  if (!b) {
+    Gauge1->setRange(kSweepFirstN, kSweepLastN);
+    Gauge1->setValue(kSweepFirstN);
+  }
+  model_->Preruseni = false;
+}
+
+void TForm1::PrerusClick() {
+  model_->Preruseni = true;
+}
+
+QStringList TForm1::sweepTitle(int firstMessage) const {
+  const QDateTime now = QDateTime::currentDateTime();
+  return {TextCis(firstMessage), TextCis(41) + EdNazev->text() + QStringLiteral(" )"),
+          QStringLiteral(" ( ") + formatSettings().formatDate(now.date()) + QStringLiteral(" , ") +
+              formatSettings().formatTime(now.time()) + QStringLiteral(" )")};
+}
+
+// Processes pending events, then asks message 57 when an interruption was
+// requested; true when the sweep is to stop (also when the program is ending).
+bool TForm1::interruptionConfirmed() {
+  QApplication::processEvents();
+  if (ended_) return true;
+  if (!model_->Preruseni) return false;
+  const int answer =
+      numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), TextCis(57), numerva::mtConfirmation,
+                             numerva::mbYesNo, numerva::mrYes, 0);
+  if (answer == numerva::mrYes) return true;
+  model_->Preruseni = false;
+  return false;
+}
+
+void TForm1::GrafKorKoefClick() {
+  const QString saved = SpEdMinIntTestH->text();
+  page2D_->CBZavVel()->setChecked(true);
+  form5_->showCoefficients(VypKorelace(*model_));
+  page4_->setRawCoefficients(form5_->cell(1, 1), form5_->cell(2, 1));
+  model_->BolGrafKore = true;
+  model_->BolKorelace = true;
+  Panel6->show();
+  page4_->setInterruptVisible(true);
+  Nastav1(false);
+  Label11->setText(TextCis(37));
+  showPage(TabSheet4);
+  page4_->start(sweepTitle(37), TextCis(38), TextCis(39));
+  double rawPearson = 0, rawSpearman = 0;
+  for (int N = kSweepFirstN; N <= kSweepLastN; ++N) {
+    Gauge1->setValue(N);
+    SpEdMinIntTestH->setText(QString::number(N));
+    SpEdMinIntTestHChange();
+    const CoefficientSweepRow row = coefficientSweepStep(*model_, N);
+    afterRun(false);
+    if (N == kSweepFirstN) {
+      rawPearson = plottedValue(page4_->rawTable()->cell(1, 1));
+      rawSpearman = plottedValue(page4_->rawTable()->cell(2, 1));
+    }
+    page4_->addRow(N, row.nText, row.pearsonText, row.spearmanText, row.pearsonPlotted,
+                   row.spearmanPlotted, rawPearson, rawSpearman);
+    if (N == kSweepFirstN) {
+      page4_->Test(rawPearson);
+      page4_->Test(rawSpearman);
+    }
+    if (interruptionConfirmed()) break;
+  }
+  if (ended_) return;
+  SpEdMinIntTestH->setText(saved);
+  SpEdMinIntTestHChange();
+  model_->BolGrafKore = false;
+  model_->BolKorelace = false;
+  VypocetClick();
+  page4_->setInterruptVisible(false);
+  Nastav1(true);
+  showPage(TabSheet4);
+}
+
+void TForm1::GrafNumIndClick() {
+  model_->UlozPocInt = SpEdMinIntTestH->value();
+  model_->BolKorelace = false;
+  Panel7->show();
+  page5_->setInterruptVisible(true);
+  Nastav1(false);
+  showPage(TabSheet5);
+  page5_->start(sweepTitle(51), TextCis(53), TextCis(52), TextCis(54), TextCis(55));
+  QCheckBox* dependent = page2D_->CBZavVel();
+  for (int N = kSweepFirstN; N <= kSweepLastN; ++N) {
+    Gauge1->setValue(N);
+    SpEdMinIntTestH->setText(QString::number(N));
+    setIntervalCount(*model_, N);
+    {
+      const QSignalBlocker block(dependent);
+      dependent->setChecked(true);
+    }
+    RUN();
+    page2D_->CBZavVelClick();  // the dependent view records K1
+    {
+      const QSignalBlocker block(dependent);
+      dependent->setChecked(false);
+    }
+    page2D_->CBZavVelClick();  // the independent view records K2
+    const IndexSweepRow row = indexRow(*model_, N, page1D_->tableModel(1)->listedClasses(),
+                                       page1D_->tableModel(2)->listedClasses());
+    page5_->addRow(N, row.nText, row.k1Text, row.dependentIndexText, row.dependentIndex, row.k2Text,
+                   row.independentIndexText, row.independentIndex);
+    if (interruptionConfirmed()) break;
+  }
+  if (ended_) return;
+  Nastav(true);
+  dependent->setChecked(true);
+  SpEdMinIntTestH->setText(QString::number(model_->UlozPocInt));
+  VypocetClick();
+  page5_->setInterruptVisible(false);
+  Nastav1(true);
+  showPage(TabSheet5);
+}
+
+void TForm1::HintExcel() {
+  QWidget* page = PageControl1->currentWidget();
+  if (page != TabSheet2 && page != TabSheet3) return;
+  const SpreadsheetTexts texts = spreadsheetTexts(page == TabSheet3, Cestina->isChecked());
+  setHint(KontTisk, texts.hint);
+  KontTisk1->setText(texts.caption);
+}
+
+void TForm1::KontTiskClick() {
+  QWidget* page = PageControl1->currentWidget();
+  const int lastColumn = page == TabSheet2 ? 3 : page == TabSheet3 ? 4 : 0;
+  if (lastColumn == 0) return;
+  std::unique_ptr<SpreadsheetApplication> application =
+      env_.spreadsheet ? env_.spreadsheet() : nullptr;
+  auto unavailable = [this] {
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf16(u"Upozornění"),
+                    QString::fromUtf16(u"Propojení na aplikaci Microsoft Excel není dostupné ..."),
+                    QMessageBox::Ok, this);
+    box.exec();
+  };
+  if (!application) {
+    unavailable();
+    return;
+  }
+  application->setVisible(true);
+  application->addWorkbook(-4167);
+  auto Uloz = [&](const GridModel& grid) {
+    for (int r = 0; r < grid.gridRowCount(); ++r)
+      for (int c = 0; c <= lastColumn; ++c) application->setCell(r + 1, c + 1, grid.cell(c, r));
+  };
+  if (page == TabSheet2) {
+    const int k = page1D_->selectedHistogram();
+    const GridModel& grid = *page1D_->tableModel(k);
+    application->setSheetName(QStringLiteral("Histogram1D ") + grid.cell(1, 0));
+    Uloz(grid);
+  } else {
+    application->setSheetName(QStringLiteral("Histogram2D"));
+    Uloz(*page2D_->tableModel());
+  }
+  if (!application->release()) unavailable();
+}
+
+void TForm1::OVerziClick() {
+  setEnabled(false);
+  form2_->show();
+  form2_->raise();
+  form2_->activateWindow();
+}
+
+void TForm1::OAdresachClick() {
+  numerva::DefMessageDlg(TextCis(msg::kInformationTitle),
+                         FormatMessage(TextCis(34), {HisPathName, PrvtDataPathName, DataPathName}),
+                         numerva::mtInformation, numerva::mbOK, numerva::mrOk, 0);
+}
+
+}  // namespace varnix

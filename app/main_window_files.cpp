@@ -1,0 +1,214 @@
+// The main window TForm1: file commands: open, compute, save, the interval count and closing.
+#include "app/main_window.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTime>
+#include <QtCore/QTimer>
+#include <QtCore/QUrl>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QDesktopServices>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtGui/QShortcut>
+#include <QtGui/QStatusTipEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolTip>
+#include <QtWidgets/QVBoxLayout>
+
+#include "app/about_window.h"
+#include "app/command_icons.h"
+#include "app/main_window_helpers.h"
+#include "app/spin_edit.h"
+#include "correlation/correlation.h"
+#include "correlation/correlation_window.h"
+#include "correlation/sweep.h"
+#include "correlation/sweep_pages.h"
+#include "data/histogram.h"
+#include "data/raw_data_reader.h"
+#include "data/table_models.h"
+#include "numerva/numerva.h"
+#include "output/dis_writer.h"
+#include "output/spreadsheet.h"
+#include "settings/date_time_settings.h"
+#include "settings/listing_window.h"
+#include "settings/settings_keys.h"
+#include "texts/interface_texts.h"
+#include "texts/message_catalogue.h"
+#include "views/grid_view.h"
+#include "views/histogram1d_page.h"
+#include "views/histogram2d_page.h"
+
+namespace varnix {
+
+using namespace window_detail;
+
+// --- Commands ----------------------------------------------------------------
+
+void TForm1::showFailure(const CoreFailure& failure) {
+  numerva::DefMessageDlg(failure.title(), failure.text(), numerva::mtError, numerva::mbOK,
+                         numerva::mrOk, 0);
+}
+
+// The program's file dialogs: a folder, a proposed name and the "Distributions
+// Files" filter for one extension. Returns the chosen path, or nothing.
+static QString chooseFile(QWidget* parent, const char* name, bool save, const QString& folder,
+                          const QString& suffix, const QString& proposed) {
+  QFileDialog dialog(parent);
+  dialog.setObjectName(QString::fromLatin1(name));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the program asks itself
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setDirectory(folder);
+  dialog.setDefaultSuffix(suffix);
+  dialog.setNameFilters({QStringLiteral("Distributions Files (*.") + suffix + u')',
+                         QStringLiteral("All files (*.*)")});
+  dialog.selectFile(proposed);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
+}
+
+void TForm1::OpenRawDataClick() {
+  const QString path = chooseFile(this, "OpenDialog", false, PrvtDataPathName,
+                                  QStringLiteral("txt"), QStringLiteral("Raw_Data"));
+  if (!path.isEmpty()) nactiPrvotniData(path);
+}
+
+void TForm1::nactiPrvotniData(const QString& path) {
+  FileName2 = path;
+  const RawDataResult read = readRawDataFile(path);
+  if (read.failure && read.failure->kind == CoreFailure::Kind::Message &&
+      read.failure->message == kFileMissing) {
+    showFailure(*read.failure);
+    return;
+  }
+  // Loading.
+  showPage(TabSheet1);
+  EdNazev->setText(QFileInfo(path).fileName());
+  VymazStringGrid1();
+  VymazStringGrid9();
+  Nastav(false);
+  VymazPage(false);
+  VymazPage1(false);
+  Panel6->hide();
+  Panel7->hide();
+  Label8->hide();
+  if (read.failure) {
+    showFailure(*read.failure);
+    return;
+  }
+  commitRawData(*model_, *read.data, SpEdMinIntTestH->value());
+  page1D_->nameHistograms(model_->Nadpis[1], model_->Nadpis[2]);
+  rawModel_->setShown(true);
+  StringGrid9->show();
+  minMaxModel_->setShown(true);
+  Nastav(true);
+  Label2->show();
+}
+
+void TForm1::RUN() {
+  varnix::RUN(*model_);
+  afterRun(!model_->BolGrafKore);
+}
+
+void TForm1::afterRun(bool drawChart) {
+  globalModel_->refresh();
+  page1D_->showComputed(drawChart);
+}
+
+void TForm1::VypocetClick() {
+  VymazPage(false);
+  RUN();
+  page2D_->VykresH2D();
+  showPage(TabSheet3);
+  VymazPage(true);
+  VymazPage1(true);
+}
+
+void TForm1::SaveHClick() {
+  QWidget* page = PageControl1->currentWidget();
+  if (page != TabSheet2 && page != TabSheet3) {
+    QDir::setCurrent(HisPathName);
+    return;
+  }
+  const QString path =
+      chooseFile(this, "SaveDialog1", true, DataPathName, QStringLiteral("dis"),
+                 page == TabSheet2 ? QStringLiteral("Histogram1D") : QStringLiteral("Histogram2D"));
+  if (path.isEmpty()) {
+    QDir::setCurrent(HisPathName);
+    return;
+  }
+  ulozHistogram(path);
+}
+
+void TForm1::ulozHistogram(const QString& path) {
+  QWidget* page = PageControl1->currentWidget();
+  const bool oneDimensional = page == TabSheet2;
+  if (!oneDimensional && page != TabSheet3) return;
+  if (QFileInfo::exists(path)) {
+    const int answer =
+        numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), FormatMessage(TextCis(21), {path}),
+                               numerva::mtConfirmation, numerva::mbYesNo, numerva::mrYes, 0);
+    if (answer == numerva::mrNo) return;
+  }
+  const QFileInfo info(path);
+  FileName1 = info.fileName();
+  HisPathName = QDir::toNativeSeparators(info.absolutePath());
+  const QByteArray bytes =
+      oneDimensional ? disFile1D(*model_, page1D_->selectedHistogram()) : disFile2D(*model_);
+  if (auto failure = writeDisFile(path, bytes)) showFailure(*failure);
+  QDir::setCurrent(HisPathName);
+}
+
+void TForm1::SpEdMinIntTestHChange() {
+  VymazPage(false);
+  setIntervalCount(*model_, SpEdMinIntTestH->value());
+  minMaxModel_->refresh();
+}
+
+void TForm1::BKonecClick() {
+  close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (ended_) {
+    event->accept();
+    return;
+  }
+  if (!Ulozit() && !saveFailureReported_) {
+    saveFailureReported_ = true;
+    numerva::DefMessageDlg(TextCis(msg::kWarningTitle),
+                           FormatMessage(TextCis(msg::kSettingsNotSaved), {config_.path()}),
+                           numerva::mtWarning, numerva::mbOK, numerva::mrOk, 0);
+  }
+  const int answer =
+      numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), TextCis(33), numerva::mtConfirmation,
+                             numerva::mbYesNo, numerva::mrYes, 0);
+  if (answer == numerva::mrYes) {
+    event->accept();
+    terminate(0);
+  } else {
+    event->ignore();
+  }
+}
+
+void TForm1::terminate(int code) {
+  ended_ = true;
+  if (env_.terminate) env_.terminate(code);
+}
+
+}  // namespace varnix

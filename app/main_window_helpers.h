@@ -1,0 +1,49 @@
+// Helpers shared by the files of the main window: hints and colours.
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtGui/QAction>
+#include <QtGui/QColor>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QWidget>
+
+#include "texts/interface_texts.h"
+#include "views/grid_view.h"
+
+namespace varnix::window_detail {
+
+inline constexpr int kFileMissing = 112;
+inline const char* const kHintProperty = "varnixHint";
+
+inline QString lightYellowStyle(const char* widget) {
+  return QStringLiteral("%1 { background-color: %2; }")
+      .arg(QLatin1String(widget), QColor(kLightYellow).name());
+}
+
+// Gives an object its hint: the short part as tooltip, the long part as the
+// status bar text; the whole hint is kept so that it can be copied.
+inline void setHint(QObject* object, const QString& hint) {
+  if (!object) return;
+  object->setProperty(kHintProperty, hint);
+  const HintParts parts = splitHint(hint);
+  if (auto* widget = qobject_cast<QWidget*>(object)) {
+    widget->setToolTip(parts.tooltip.trimmed().isEmpty() ? QString() : parts.tooltip);
+    widget->setStatusTip(parts.statusText);
+  } else if (auto* act = qobject_cast<QAction*>(object)) {
+    act->setToolTip(parts.tooltip);
+    act->setStatusTip(parts.statusText);
+  } else if (auto* menu = qobject_cast<QMenu*>(object)) {
+    menu->menuAction()->setStatusTip(parts.statusText);
+  }
+}
+
+inline QString hintOf(const QObject* object) {
+  return object ? object->property(kHintProperty).toString() : QString();
+}
+
+inline void copyHint(QObject* to, const QObject* from) {
+  setHint(to, hintOf(from));
+}
+
+}  // namespace varnix::window_detail

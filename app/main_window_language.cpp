@@ -1,0 +1,233 @@
+// The main window TForm1: language: switching, filling the texts, the screen check and the chart
+// options.
+#include "app/main_window.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTime>
+#include <QtCore/QTimer>
+#include <QtCore/QUrl>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QDesktopServices>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtGui/QShortcut>
+#include <QtGui/QStatusTipEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolTip>
+#include <QtWidgets/QVBoxLayout>
+
+#include "app/about_window.h"
+#include "app/command_icons.h"
+#include "app/main_window_helpers.h"
+#include "app/spin_edit.h"
+#include "correlation/correlation.h"
+#include "correlation/correlation_window.h"
+#include "correlation/sweep.h"
+#include "correlation/sweep_pages.h"
+#include "data/histogram.h"
+#include "data/raw_data_reader.h"
+#include "data/table_models.h"
+#include "numerva/numerva.h"
+#include "output/dis_writer.h"
+#include "output/spreadsheet.h"
+#include "settings/date_time_settings.h"
+#include "settings/listing_window.h"
+#include "settings/settings_keys.h"
+#include "texts/interface_texts.h"
+#include "texts/message_catalogue.h"
+#include "views/grid_view.h"
+#include "views/histogram1d_page.h"
+#include "views/histogram2d_page.h"
+
+namespace varnix {
+
+using namespace window_detail;
+
+// --- Language ----------------------------------------------------------------
+
+void TForm1::switchLanguage(bool czech) {
+  QAction* chosen = czech ? Cestina : Anglictina;
+  QAction* other = czech ? Anglictina : Cestina;
+  if (chosen->isChecked()) return;
+  other->setChecked(false);
+  chosen->setChecked(true);
+  NastavCestinu(Cestina->isChecked());
+  numerva::DodejDoMessage(czech);
+  for (int form = 1; form <= 5 && !ended_; ++form) naplnJazyk(form, czech);
+  if (ended_) return;
+  Panel6->hide();
+  Panel7->hide();
+  showPage(SaveH->isEnabled() ? TabSheet3 : TabSheet1);
+}
+
+void TForm1::CestinaClick() {
+  switchLanguage(true);
+}
+void TForm1::AnglictinaClick() {
+  switchLanguage(false);
+}
+
+// The label mode of the bottom axis: the two menu items, the combo box and the chart.
+void TForm1::chooseLabelMode(bool byIndex) {
+  QAction* chosen = byIndex ? index1 : NonIndex;
+  if (chosen->isChecked()) return;
+  (byIndex ? NonIndex : index1)->setChecked(false);
+  chosen->setChecked(true);
+  page1D_->CBValInd()->setCurrentIndex(byIndex ? 0 : 1);
+  page1D_->CBJednHistChange();
+}
+
+void TForm1::index1Click() {
+  chooseLabelMode(true);
+}
+void TForm1::NonIndexClick() {
+  chooseLabelMode(false);
+}
+
+bool TForm1::marks1D() const {
+  return page1D_->CBMarks1D()->isChecked();
+}
+bool TForm1::marks2D() const {
+  return page2D_->CBMarks2D()->isChecked();
+}
+bool TForm1::axis1D() const {
+  return page1D_->CBAxis1D()->isChecked();
+}
+bool TForm1::axis2D() const {
+  return page2D_->CBAxis2D()->isChecked();
+}
+
+void TForm1::naplnJazyk(int form, bool czech) {
+  QWidget* window = nullptr;
+  switch (form) {
+    case 1:
+      window = this;
+      break;
+    case 2:
+      window = form2_;
+      break;
+    case 4:
+      window = form4_;
+      break;
+    case 5:
+      window = form5_;
+      break;
+    default:
+      break;
+  }
+  // The spreadsheet command's texts first: the caption of KontTisk1 that the
+  // text table gives replaces the one set here.
+  if (form == 1) HintExcel();
+  if (window) {
+    for (const InterfaceText& entry : interfaceTexts()) {
+      if (entry.form != form) continue;
+      const QString text = entry.text(czech);
+      const QString name = QString::fromLatin1(entry.component);
+      switch (entry.kind) {
+        case TextKind::WindowCaption:
+          window->setWindowTitle(text);
+          break;
+        case TextKind::Hint:
+          setHint(window->findChild<QObject*>(name), text);
+          break;
+        case TextKind::Cell:
+          if (form == 5 && form5_) form5_->setCell(entry.column, entry.row, text);
+          break;
+        case TextKind::Caption: {
+          QObject* object = window->findChild<QObject*>(name);
+          if (auto* page = qobject_cast<QWidget*>(object);
+              page && page->parentWidget() && PageControl1->indexOf(page) >= 0) {
+            PageControl1->setTabText(PageControl1->indexOf(page), text);
+          } else if (auto* label = qobject_cast<QLabel*>(object)) {
+            label->setText(text);
+          } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+            button->setText(text);
+          } else if (auto* act = qobject_cast<QAction*>(object)) {
+            act->setText(text);
+          } else if (auto* menu = qobject_cast<QMenu*>(object)) {
+            menu->setTitle(text);
+          }
+          break;
+        }
+      }
+    }
+  }
+  if (form == 1) {
+    // Label4 of page 4 takes the caption Label2 has just received.
+    if (auto* label4 = findChild<QLabel*>(QStringLiteral("Label4")))
+      label4->setText(Label2->text());
+  }
+  if (form == 2 && form2_) copyHint(form2_->mailButton(1), form2_->mailButton(0));
+  if (form == 1 || form == 2) DoplnShodne(form);
+  if (form == 5 && !Panel2->isHidden()) {
+    showPage(TabSheet3);
+    PageControl1->show();
+    const int item = page1D_->selectedItem();
+    VypocetClick();
+    page1D_->setSelectedItem(item);
+    page1D_->CBJednHistChange();
+  }
+}
+
+bool TForm1::screenCheck() {
+  const int dpi = env_.screenDpi ? env_.screenDpi() : 96;
+  if (dpi != 96) {
+    numerva::DefMessageDlg(TextCis(msg::kWarningTitle),
+                           FormatMessage(u'\t' + TextCis(6), {QString::number(dpi)}),
+                           numerva::mtWarning, numerva::mbOK, numerva::mrOk, 0);
+    terminate(0);
+    return false;
+  }
+  const int width = env_.screenWidth ? env_.screenWidth() : 1024;
+  if (width < 1024) {
+    numerva::DefMessageDlg(TextCis(msg::kWarningTitle),
+                           FormatMessage(u'\t' + TextCis(7), {QString::number(width)}),
+                           numerva::mtWarning, numerva::mbOK, numerva::mrOk, 0);
+    terminate(0);
+    return false;
+  }
+  return true;
+}
+
+void TForm1::DoplnShodne(int form) {
+  if (form == 2) {
+    if (form2_) form2_->fill(Cestina->isChecked(), CisVerze);
+    return;
+  }
+  if (form != 1) return;
+  if (!screenCheck()) return;
+  setWindowTitle(QStringLiteral("V a r n i x  -  Version ") + numerva::Verze(env_.programFile));
+  copyHint(Otevt1, OpenRawData);
+  copyHint(Vypocet1, Vypocet);
+  copyHint(Konec1, BKonec);
+  copyHint(Pedvolenhodnoty1, BDefHodn);
+  copyHint(OAdresach, OAdresach1);
+  copyHint(OVerzi, OVerzi1);
+  copyHint(findChild<QWidget*>(QStringLiteral("StringGrid5")),
+           findChild<QWidget*>(QStringLiteral("StringGrid4")));
+  Prerus1->setText(Prerus->text());
+  if (auto* label5 = page1D_->findChild<QLabel*>(QStringLiteral("Label5")))
+    if (auto* label6 = page1D_->findChild<QLabel*>(QStringLiteral("Label6")))
+      label6->setText(label5->text());
+  minMaxModel_->refresh();
+  rawModel_->refresh();
+  numerva::Centr(Label2, StringGrid9->x(), StringGrid9->width());
+  numerva::Centr(Label8, StringGrid2->x(), StringGrid2->width());
+  update();
+}
+
+}  // namespace varnix
