@@ -1,6 +1,6 @@
 // Times the main window's open and compute commands with 10000 pairs, from the
 // command until the window has painted its tables. Run under a display (Xvfb):
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/window_timing
+//   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/bin/window_timing
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QStandardPaths>

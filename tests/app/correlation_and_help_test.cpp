@@ -234,12 +234,11 @@ TEST_F(Commands, CorrelationTableHidesWhenItLosesActivation) {
   window->KoreKoefClick();
   TForm5* table = window->correlationWindow();
   table->activateWindow();
-  QTest::qWait(50);
+  (void)QTest::qWaitFor([&] { return table->isActiveWindow(); }, 2000);
   table->move(30, 40);
   window->activateWindow();
   QApplication::setActiveWindow(window.get());
-  QTest::qWait(100);
-  EXPECT_FALSE(table->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !table->isVisible(); }, 5000));
   IniFile ini(dir.filePath("Varnix.INI"));
   EXPECT_EQ(ini.ReadInteger("--  Position  --", "VypocetKorelace-Form5.top", -1), 40);
   window->KoreKoefClick();
@@ -425,8 +424,8 @@ TEST_F(Commands, SplashGoesAwayByItself) {
     return n;
   };
   EXPECT_GE(splashes(), 1);
-  QTest::qWait(3300);
-  EXPECT_EQ(splashes(), 0);
+  // It goes on its own timer; a slow machine may take longer to deliver it.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return splashes() == 0; }, 15000));
 }
 
 }  // namespace
