@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "cli/dependence_csv.h"
 #include "correlation/correlation.h"
 #include "correlation/sweep.h"
 #include "data/histogram.h"
@@ -34,6 +35,9 @@ const char kUsage[] =
     "  --dis2d FILE        write the two-dimensional histogram as a .dis file\n"
     "  --correlation       print the correlation table as CSV\n"
     "  --sweep FILE        write the sweep over N = 4 .. 150 as CSV (\"-\": standard output)\n"
+    "  --dependence FILE   write the tests of dependence as CSV (\"-\": standard output)\n"
+    "  --bins FILE         write the bin counts of the usual rules as CSV (\"-\": standard "
+    "output)\n"
     "  -h, --help          this text\n"
     "  --version           the version of the program file\n";
 
@@ -130,10 +134,12 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption dis2d("dis2d", "dis2d", "FILE");
   const QCommandLineOption correlation("correlation", "correlation");
   const QCommandLineOption sweepOption("sweep", "sweep", "FILE");
+  const QCommandLineOption dependenceOption("dependence", "dependence", "FILE");
+  const QCommandLineOption binsOption("bins", "bins", "FILE");
   const QCommandLineOption help({"h", "help"}, "help");
   const QCommandLineOption version("version", "version");
-  parser.addOptions(
-      {intervals, lang, allClasses, dis1, dis2, dis2d, correlation, sweepOption, help, version});
+  parser.addOptions({intervals, lang, allClasses, dis1, dis2, dis2d, correlation, sweepOption,
+                     dependenceOption, binsOption, help, version});
   if (!parser.parse(QCoreApplication::arguments())) return usageError(parser.errorText());
   if (parser.isSet(help)) {
     std::fputs(kUsage, stdout);
@@ -168,13 +174,32 @@ int main(int argc, char* argv[]) {
   }
 
   const bool sweepToStdout = parser.isSet(sweepOption) && parser.value(sweepOption) == "-";
-  if (!parser.isSet(correlation) && !sweepToStdout) print(stdout, summary(*model));
+  auto toStdout = [&](const QCommandLineOption& option) {
+    return parser.isSet(option) && parser.value(option) == "-";
+  };
+  if (!parser.isSet(correlation) && !sweepToStdout && !toStdout(dependenceOption) &&
+      !toStdout(binsOption))
+    print(stdout, summary(*model));
   if (parser.isSet(correlation)) print(stdout, correlationCsv(*model, parser.isSet(allClasses)));
   if (parser.isSet(sweepOption)) {
     const QString csv = sweepCsv(*model, parser.isSet(allClasses));
     if (sweepToStdout) {
       print(stdout, csv);
     } else if (auto failure = writeText(parser.value(sweepOption), csv)) {
+      return fail(*failure);
+    }
+  }
+  // The tests of dependence and the bin rules, each to its file or to standard output.
+  const struct {
+    const QCommandLineOption& option;
+    QString (*csv)(const DataModel&, const CsvNumber&);
+  } csvOutputs[] = {{dependenceOption, dependenceCsv}, {binsOption, binsCsv}};
+  for (const auto& output : csvOutputs) {
+    if (!parser.isSet(output.option)) continue;
+    const QString csv = output.csv(*model, number);
+    if (toStdout(output.option)) {
+      print(stdout, csv);
+    } else if (auto failure = writeText(parser.value(output.option), csv)) {
       return fail(*failure);
     }
   }

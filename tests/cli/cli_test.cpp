@@ -9,7 +9,9 @@
 
 #include <memory>
 
+#include "correlation/bin_rules.h"
 #include "correlation/correlation.h"
+#include "correlation/dependence.h"
 #include "correlation/sweep.h"
 #include "data/histogram.h"
 #include "data/raw_data_reader.h"
@@ -137,6 +139,98 @@ TEST(Batch, SweepCsv) {
   EXPECT_TRUE(toStdout.out.contains("\n37,") && toStdout.out.endsWith(",0\n"));
 }
 
+// The rows of --dependence, in order, each value the core's at full precision.
+TEST(Batch, DependenceCsv) {
+  const QString strong = QStringLiteral(VARNIX_EXAMPLES_DIR "/strongly_dependent.txt");
+  const BatchRun run = batch({strong, "-n", "10", "--dependence", "-"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_FALSE(run.out.contains("quantity1:"));
+  const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 20);
+  EXPECT_EQ(lines[0], "measure,value");
+  auto model = loaded(strong, 10);
+  const varnix::Dependence d = varnix::dependenceOf(*model);
+  const std::pair<const char*, double> expected[] = {
+      {"n", d.raw.n},
+      {"pearson_r", d.raw.pearsonR},
+      {"pearson_ci_low", d.raw.pearsonCiLow},
+      {"pearson_ci_high", d.raw.pearsonCiHigh},
+      {"pearson_p", d.raw.pearsonP},
+      {"spearman_rho", d.raw.spearmanRho},
+      {"spearman_p", d.raw.spearmanP},
+      {"kendall_tau_b", d.raw.kendallTauB},
+      {"kendall_p", d.raw.kendallP},
+      {"N", 10},
+      {"chi2", d.table.chi2},
+      {"chi2_dof", 81},
+      {"chi2_p", d.table.chi2P},
+      {"g", d.table.g},
+      {"g_p", d.table.gP},
+      {"cramers_v", d.table.cramersV},
+      {"mutual_information", d.table.mutualInformation},
+      {"normalized_mutual_information", d.table.normalizedMutualInformation},
+      {"low_expected_cells", d.table.lowExpectedCells},
+  };
+  for (size_t k = 0; k < std::size(expected); ++k) {
+    const QStringList row = lines[static_cast<int>(k) + 1].split(',');
+    ASSERT_EQ(row.size(), 2);
+    EXPECT_EQ(row[0], expected[k].first);
+    EXPECT_EQ(row[1].toDouble(), expected[k].second) << expected[k].first;
+  }
+  EXPECT_EQ(lines[1], "n,3000");
+  EXPECT_EQ(lines[10], "N,10");
+
+  // -n is obeyed as everywhere; a constant quantity leaves the measures "nan".
+  EXPECT_TRUE(batch({strong, "-n", "999", "--dependence", "-"}).out.contains("\nN,150\n"));
+  QTemporaryDir dir;
+  QFile constant(dir.filePath("constant.txt"));
+  ASSERT_TRUE(constant.open(QIODevice::WriteOnly));
+  constant.write("A B\n1 5\n2 5\n3 5\n4 5\n");
+  constant.close();
+  const BatchRun degenerate = batch({constant.fileName(), "-n", "6", "--dependence", "-"});
+  EXPECT_EQ(degenerate.exitCode, 0);
+  EXPECT_TRUE(degenerate.out.contains("\nn,4\npearson_r,nan\n")) << degenerate.out.toStdString();
+  EXPECT_TRUE(degenerate.out.contains("\nN,6\nchi2,nan\n"));
+  EXPECT_TRUE(degenerate.out.endsWith("\nlow_expected_cells,nan\n"));
+}
+
+TEST(Batch, BinsCsvAndBothToFiles) {
+  QTemporaryDir dir;
+  const QString dependence = dir.filePath("dependence.csv"), bins = dir.filePath("bins.csv");
+  const BatchRun run = batch({kExample, "--dependence", dependence, "--bins", bins});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.out.startsWith("quantity1: ")) << "the summary, as no CSV went to the output";
+  EXPECT_TRUE(fileBytes(dependence).startsWith("measure,value\nn,4000\n"));
+  EXPECT_EQ(batch({kExample, "--bins", "-"}).out, QString::fromUtf8(fileBytes(bins)));
+
+  const QStringList lines = QString::fromUtf8(fileBytes(bins)).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 8);
+  EXPECT_EQ(lines[0], "rule,quantity1,quantity2");
+  auto model = loaded(kExample, 32);
+  const auto rules = varnix::binRuleTable(*model);
+  const char* names[] = {"sturges", "rice", "sqrt", "scott", "fd", "doane", "auto"};
+  for (int k = 0; k < 7; ++k) {
+    EXPECT_EQ(
+        lines[k + 1],
+        QStringLiteral("%1,%2,%3").arg(names[k]).arg(rules[k].count[1]).arg(rules[k].count[2]));
+  }
+  EXPECT_EQ(lines[3], "sqrt,64,64");
+
+  // Counts are written before clamping to 4 .. 150: one far value makes the
+  // Freedman-Diaconis rule ask for thousands of bins.
+  QFile outlier(dir.filePath("outlier.txt"));
+  ASSERT_TRUE(outlier.open(QIODevice::WriteOnly));
+  outlier.write("A B\n");
+  for (int k = 1; k <= 200; ++k)
+    outlier.write(QByteArray::number(k) + " " + QByteArray::number(k % 7) + "\n");
+  outlier.write("100000 3\n");
+  outlier.close();
+  const QStringList wide = batch({outlier.fileName(), "--bins", "-"}).out.split('\n');
+  ASSERT_GE(wide.size(), 6);
+  EXPECT_TRUE(wide[5].startsWith("fd,")) << wide[5].toStdString();
+  EXPECT_GT(wide[5].section(',', 1, 1).toDouble(), 150);
+}
+
 struct FailureCase {
   const char* what;
   QByteArray content;  // written to the raw file; empty: the file does not exist
@@ -197,6 +291,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--sweep", "@/no/such/s.csv"},
                     1,
                     "Write error ! File s.csv\n"},
+        FailureCase{"dependence write error",
+                    "A B\n1 2\n3 4\n",
+                    {"--dependence", "@/no/such/d.csv"},
+                    1,
+                    "Write error ! File d.csv\n"},
+        FailureCase{"bins write error",
+                    "A B\n1 2\n3 4\n",
+                    {"--bins", "@/no/such/b.csv"},
+                    1,
+                    "Write error ! File b.csv\n"},
         FailureCase{"unknown option", "A B\n1 2\n", {"--bogus"}, 2, "varnix-batch: "},
         FailureCase{"bad language", "A B\n1 2\n", {"--lang", "de"}, 2, "varnix-batch: "},
         FailureCase{"two files", "A B\n1 2\n", {"other.txt"}, 2, "varnix-batch: "}));

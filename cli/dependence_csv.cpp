@@ -1,0 +1,49 @@
+#include "cli/dependence_csv.h"
+
+#include "correlation/bin_rules.h"
+#include "correlation/dependence.h"
+
+namespace varnix {
+
+QString dependenceCsv(const DataModel& model, const CsvNumber& number) {
+  const Dependence d = dependenceOf(model);
+  const RawDependence& r = d.raw;
+  const TableDependence& t = d.table;
+  const struct {
+    const char* name;
+    double value;
+  } rows[] = {
+      {"n", static_cast<double>(r.n)},
+      {"pearson_r", r.pearsonR},
+      {"pearson_ci_low", r.pearsonCiLow},
+      {"pearson_ci_high", r.pearsonCiHigh},
+      {"pearson_p", r.pearsonP},
+      {"spearman_rho", r.spearmanRho},
+      {"spearman_p", r.spearmanP},
+      {"kendall_tau_b", r.kendallTauB},
+      {"kendall_p", r.kendallP},
+      {"N", static_cast<double>(t.N)},
+      {"chi2", t.chi2},
+      {"chi2_dof", t.chi2Dof},
+      {"chi2_p", t.chi2P},
+      {"g", t.g},
+      {"g_p", t.gP},
+      {"cramers_v", t.cramersV},
+      {"mutual_information", t.mutualInformation},
+      {"normalized_mutual_information", t.normalizedMutualInformation},
+      {"low_expected_cells", t.lowExpectedCells},
+  };
+  QString out = QStringLiteral("measure,value\n");
+  for (const auto& row : rows) out += QLatin1String(row.name) + u',' + number(row.value) + u'\n';
+  return out;
+}
+
+QString binsCsv(const DataModel& model, const CsvNumber& number) {
+  QString out = QStringLiteral("rule,quantity1,quantity2\n");
+  for (const BinRuleRow& row : binRuleTable(model))
+    out += QLatin1String(binRuleName(row.rule)) + u',' + number(row.count[1]) + u',' +
+           number(row.count[2]) + u'\n';
+  return out;
+}
+
+}  // namespace varnix

@@ -1,0 +1,20 @@
+// The tests of dependence and the bin rules of varnix-batch as CSV text.
+#pragma once
+
+#include <QtCore/QString>
+
+#include <functional>
+
+#include "data/data_model.h"
+
+namespace varnix {
+
+// How a number is written: shortest round trip, "nan" where not defined.
+using CsvNumber = std::function<QString(double)>;
+
+// "measure,value" and one row per measure, n first and low_expected_cells last.
+QString dependenceCsv(const DataModel& model, const CsvNumber& number);
+// "rule,quantity1,quantity2" and one row per rule: the bin counts before clamping.
+QString binsCsv(const DataModel& model, const CsvNumber& number);
+
+}  // namespace varnix
