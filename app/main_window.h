@@ -34,6 +34,7 @@ class Histogram1DPage;
 class Histogram2DPage;
 class CoefficientGraphPage;
 class IndexGraphPage;
+class DependencePage;
 class TForm2;
 class TForm5;
 class SpreadsheetApplication;
@@ -75,6 +76,7 @@ class TForm1 : public QMainWindow {
   TForm5* correlationWindow() const { return form5_; }
   CoefficientGraphPage* page4() const { return page4_; }
   IndexGraphPage* page5() const { return page5_; }
+  DependencePage* page6() const { return page6_; }
   bool marks1D() const;
   bool marks2D() const;
   bool axis1D() const;
@@ -196,6 +198,11 @@ class TForm1 : public QMainWindow {
   Histogram2DPage* page2D_ = nullptr;
   CoefficientGraphPage* page4_ = nullptr;
   IndexGraphPage* page5_ = nullptr;
+  // Page 6, the tests of dependence: filled by the compute command.
+  QWidget *TabSheet6 = nullptr, *Panel8 = nullptr;
+  DependencePage* page6_ = nullptr;
+  void showDependence();
+  void printDependence(SpreadsheetApplication& application);
   QPushButton *Prerus = nullptr, *Prerus1 = nullptr;
   // Page 1.
   QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label8 = nullptr;

@@ -35,6 +35,7 @@
 #include "app/spin_edit.h"
 #include "correlation/correlation.h"
 #include "correlation/correlation_window.h"
+#include "correlation/dependence_page.h"
 #include "correlation/sweep.h"
 #include "correlation/sweep_pages.h"
 #include "data/histogram.h"
@@ -198,6 +199,7 @@ void TForm1::buildPages() {
   TabSheet3 = page("TabSheet3", QStringLiteral("Histogram 2-D"));
   TabSheet4 = page("TabSheet4", QString());
   TabSheet5 = page("TabSheet5", QString());
+  TabSheet6 = page("TabSheet6", QString());
   // The page-change rule runs when the user selects a page, not when the
   // program brings one to front.
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
@@ -237,6 +239,11 @@ void TForm1::buildPages() {
   Panel2->hide();
   Panel6->hide();
   Panel7->hide();
+  page6_ = new DependencePage(*model_, TabSheet6);
+  Panel8 = host(TabSheet6, page6_);
+  Panel8->hide();
+  // A rule's N goes into the N edit; the user then computes.
+  page6_->takeN = [this](int N) { SpEdMinIntTestH->setText(QString::number(N)); };
 
   buildPage1(TabSheet1);
 }

@@ -36,6 +36,7 @@
 #include "app/spin_edit.h"
 #include "correlation/correlation.h"
 #include "correlation/correlation_window.h"
+#include "correlation/dependence_page.h"
 #include "correlation/sweep.h"
 #include "correlation/sweep_pages.h"
 #include "data/histogram.h"
@@ -47,6 +48,7 @@
 #include "settings/date_time_settings.h"
 #include "settings/listing_window.h"
 #include "settings/settings_keys.h"
+#include "texts/dependence_texts.h"
 #include "texts/interface_texts.h"
 #include "texts/message_catalogue.h"
 #include "views/grid_view.h"
@@ -197,6 +199,12 @@ void TForm1::GrafNumIndClick() {
 
 void TForm1::HintExcel() {
   QWidget* page = PageControl1->currentWidget();
+  if (page == TabSheet6) {
+    const SpreadsheetTexts& texts = dependenceTexts(Cestina->isChecked()).spreadsheet;
+    setHint(KontTisk, texts.hint);
+    KontTisk1->setText(texts.caption);
+    return;
+  }
   if (page != TabSheet2 && page != TabSheet3) return;
   const SpreadsheetTexts texts = spreadsheetTexts(page == TabSheet3, Cestina->isChecked());
   setHint(KontTisk, texts.hint);
@@ -206,7 +214,7 @@ void TForm1::HintExcel() {
 void TForm1::KontTiskClick() {
   QWidget* page = PageControl1->currentWidget();
   const int lastColumn = page == TabSheet2 ? 3 : page == TabSheet3 ? 4 : 0;
-  if (lastColumn == 0) return;
+  if (lastColumn == 0 && page != TabSheet6) return;
   std::unique_ptr<SpreadsheetApplication> application =
       env_.spreadsheet ? env_.spreadsheet() : nullptr;
   auto unavailable = [this] {
@@ -225,7 +233,9 @@ void TForm1::KontTiskClick() {
     for (int r = 0; r < grid.gridRowCount(); ++r)
       for (int c = 0; c <= lastColumn; ++c) application->setCell(r + 1, c + 1, grid.cell(c, r));
   };
-  if (page == TabSheet2) {
+  if (page == TabSheet6) {
+    printDependence(*application);
+  } else if (page == TabSheet2) {
     const int k = page1D_->selectedHistogram();
     const GridModel& grid = *page1D_->tableModel(k);
     application->setSheetName(QStringLiteral("Histogram1D ") + grid.cell(1, 0));
@@ -235,6 +245,26 @@ void TForm1::KontTiskClick() {
     Uloz(*page2D_->tableModel());
   }
   if (!application->release()) unavailable();
+}
+
+// The Dependence page's tables one below the other, each under its caption,
+// with every column; the histogram's table only while it belongs to the N.
+void TForm1::printDependence(SpreadsheetApplication& application) {
+  application.setSheetName(dependenceTexts(Cestina->isChecked()).sheetName);
+  int row = 1;
+  auto table = [&](const QLabel* caption, const GridModel& grid, const QString& note) {
+    application.setCell(row++, 1, caption->text());
+    for (int r = 0; r < grid.gridRowCount(); ++r, ++row)
+      for (int c = 0; c < grid.gridColumnCount(); ++c)
+        application.setCell(row, c + 1, grid.cell(c, r));
+    if (!note.isEmpty()) application.setCell(row++, 1, note);
+    ++row;
+  };
+  table(page6_->rawCaption(), *page6_->rawTable(), QString());
+  if (page6_->histogramShown())
+    table(page6_->histogramCaption(), *page6_->histogramTable(),
+          page6_->warning()->isHidden() ? QString() : page6_->warning()->text());
+  table(page6_->binsCaption(), *page6_->binTable(), QString());
 }
 
 void TForm1::OVerziClick() {

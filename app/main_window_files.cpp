@@ -33,8 +33,11 @@
 #include "app/command_icons.h"
 #include "app/main_window_helpers.h"
 #include "app/spin_edit.h"
+#include "correlation/bin_rules.h"
 #include "correlation/correlation.h"
 #include "correlation/correlation_window.h"
+#include "correlation/dependence.h"
+#include "correlation/dependence_page.h"
 #include "correlation/sweep.h"
 #include "correlation/sweep_pages.h"
 #include "data/histogram.h"
@@ -106,6 +109,7 @@ void TForm1::nactiPrvotniData(const QString& path) {
   VymazPage1(false);
   Panel6->hide();
   Panel7->hide();
+  Panel8->hide();
   Label8->hide();
   if (read.failure) {
     showFailure(*read.failure);
@@ -134,9 +138,16 @@ void TForm1::VypocetClick() {
   VymazPage(false);
   RUN();
   page2D_->VykresH2D();
+  showDependence();
   showPage(TabSheet3);
   VymazPage(true);
   VymazPage1(true);
+}
+
+void TForm1::showDependence() {
+  page6_->show(dependenceOf(*model_), binRuleTable(*model_), model_->Nadpis[1], model_->Nadpis[2],
+               Cestina->isChecked());
+  Panel8->show();
 }
 
 void TForm1::SaveHClick() {

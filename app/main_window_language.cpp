@@ -71,6 +71,8 @@ void TForm1::switchLanguage(bool czech) {
   if (ended_) return;
   Panel6->hide();
   Panel7->hide();
+  // The Dependence page comes back with the next computation, in the new language.
+  if (Panel2->isHidden()) Panel8->hide();
   showPage(SaveH->isEnabled() ? TabSheet3 : TabSheet1);
 }
 

@@ -36,6 +36,7 @@
 #include "app/spin_edit.h"
 #include "correlation/correlation.h"
 #include "correlation/correlation_window.h"
+#include "correlation/dependence_page.h"
 #include "correlation/sweep.h"
 #include "correlation/sweep_pages.h"
 #include "data/histogram.h"
@@ -68,6 +69,8 @@ void TForm1::VymazPage(bool b) {
   for (QWidget* view : {static_cast<QWidget*>(StringGrid2), static_cast<QWidget*>(Label8),
                         static_cast<QWidget*>(Label2), Chart1, Panel4, Panel2})
     view->setHidden(!b);
+  // The histogram part of the Dependence page belongs to the computed N.
+  if (!b) page6_->setHistogramShown(false);
 }
 
 void TForm1::VymazPage1(bool b) {
@@ -90,8 +93,11 @@ void TForm1::PageControl1Change() {
       Vypocet->isEnabled() && histogramPage && (!Panel4->isHidden() || !Panel2->isHidden());
   SaveH->setEnabled(enabled);
   SaveH1->setEnabled(enabled);
-  KontTisk->setEnabled(enabled);
-  KontTisk1->setEnabled(enabled);
+  // The Dependence page has no histogram to save, but its tables print.
+  const bool printable =
+      enabled || (page == TabSheet6 && Vypocet->isEnabled() && !Panel8->isHidden());
+  KontTisk->setEnabled(printable);
+  KontTisk1->setEnabled(printable);
   HintExcel();
   if (page4_->interruptVisible() || page5_->interruptVisible()) model_->Preruseni = true;
 }

@@ -202,6 +202,29 @@ const std::vector<InterfaceText>& interfaceTexts() {
        u"Přerušení výpočtu ? ( P )| Přerušení výpočtu grafu  ( P )",
        u"Break calculation ? | Break of graph calculation"},
       {2, TextKind::Hint, "BitBtn1", 0, 0, u"| Internetová adresa autorů", u"| Contact:"},
+      // Page 6, the tests of dependence.
+      {1, TextKind::Caption, "TabSheet6", 0, 0, u"Závislost", u"Dependence"},
+      {1, TextKind::Caption, "BPrevzitN", 0, 0, u"&Převzít N", u"&Take N"},
+      {1, TextKind::Hint, "StringGrid11", 0, 0,
+       u"| Korelační koeficienty prvotních dat (Pearson, Spearman, Kendall) s oboustrannými "
+       u"p-hodnotami a 95% intervalem spolehlivosti Pearsonova koeficientu",
+       u"| Correlation coefficients of the raw data (Pearson, Spearman, Kendall) with two-sided "
+       u"p-values and the 95% confidence interval of Pearson's coefficient"},
+      {1, TextKind::Hint, "StringGrid12", 0, 0,
+       u"| Testy nezávislosti histogramu 2D statisticky závislých veličin při vypočteném N (χ², "
+       u"G), Cramérovo V a vzájemná informace",
+       u"| Tests of independence of the 2D histogram of statistically dependent variables at the "
+       u"computed N (χ², G), Cramér's V and mutual information"},
+      {1, TextKind::Hint, "StringGrid13", 0, 0,
+       u"| Počet tříd podle obvyklých pravidel pro každou veličinu a N, které by program použil; "
+       u"dvojklik převezme N do pole počtu intervalů",
+       u"| Number of bins by the usual rules for each quantity and the N the program would use; "
+       u"double-click takes the N into the number of intervals"},
+      {1, TextKind::Hint, "BPrevzitN", 0, 0,
+       u"Převzít N|Převezme N označeného pravidla a veličiny do pole počtu intervalů N; potom "
+       u"spusťte výpočet",
+       u"Take N|Takes the N of the selected rule and quantity into the number of intervals N; "
+       u"then start the calculation"},
   };
   return texts;
 }

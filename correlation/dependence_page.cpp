@@ -1,0 +1,184 @@
+#include "correlation/dependence_page.h"
+
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <cmath>
+
+#include "data/table_models.h"
+#include "numerva/numerva.h"
+#include "texts/dependence_texts.h"
+#include "views/grid_view.h"
+
+namespace varnix {
+namespace {
+
+constexpr int kRowHeight = 17;
+
+QLabel* caption(QWidget* parent, const char* name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setWordWrap(true);
+  return label;
+}
+
+GridView* grid(QWidget* parent, const char* name, TextGridModel* model,
+               std::initializer_list<int> widths) {
+  auto* g = new GridView(parent);
+  g->setObjectName(QString::fromLatin1(name));
+  g->setGridModel(model);
+  g->setColumnWidths(widths);
+  int width = 4;
+  for (int w : widths) width += w;
+  g->setFixedWidth(width);
+  g->setFixedHeight(model->gridRowCount() * kRowHeight + 4);
+  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return g;
+}
+
+}  // namespace
+
+DependencePage::DependencePage(const DataModel& model, QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Panel8"));
+  raw_ = new TextGridModel(model, 4, 4, this);
+  table_ = new TextGridModel(model, 3, 8, this);
+  bins_ = new TextGridModel(model, 5, 8, this);
+
+  rawCaption_ = caption(this, "LabelZav1");
+  rawGrid_ = grid(this, "StringGrid11", raw_, {150, 88, 88, 182});
+  tableCaption_ = caption(this, "LabelZav2");
+  tableGrid_ = grid(this, "StringGrid12", table_, {220, 140, 120});
+  warning_ = caption(this, "LabelZav3");
+  warning_->setStyleSheet(QStringLiteral("QLabel { color: rgb(192, 0, 0); }"));
+  binsCaption_ = caption(this, "LabelZav4");
+  binGrid_ = grid(this, "StringGrid13", bins_, {125, 120, 32, 120, 32});
+  take_ = new QPushButton(this);
+  take_->setObjectName(QStringLiteral("BPrevzitN"));
+  take_->setCursor(Qt::PointingHandCursor);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(rawCaption_);
+  left->addWidget(rawGrid_);
+  left->addSpacing(12);
+  left->addWidget(tableCaption_);
+  left->addWidget(tableGrid_);
+  left->addWidget(warning_);
+  left->addStretch(1);
+  auto* right = new QVBoxLayout;
+  right->addWidget(binsCaption_);
+  right->addWidget(binGrid_);
+  right->addWidget(take_, 0, Qt::AlignLeft);
+  right->addStretch(1);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(8, 8, 8, 8);
+  layout->addLayout(left);
+  layout->addSpacing(16);
+  layout->addLayout(right);
+  layout->addStretch(1);
+  rawCaption_->setFixedWidth(rawGrid_->width());
+  tableCaption_->setFixedWidth(rawGrid_->width());
+  warning_->setFixedWidth(rawGrid_->width());
+  binsCaption_->setFixedWidth(binGrid_->width());
+
+  connect(take_, &QPushButton::clicked, this, [this] { take(); });
+  connect(binGrid_, &QAbstractItemView::doubleClicked, this, [this] { take(); });
+  warning_->hide();
+}
+
+void DependencePage::show(const Dependence& d, const std::vector<BinRuleRow>& rules,
+                          const QString& name1, const QString& name2, bool czech) {
+  const DependenceTexts& texts = dependenceTexts(czech);
+  auto value = [&](double v) { return std::isnan(v) ? texts.notDefined : numerva::StrNaCarku1(v); };
+  auto whole = [&](double v) {
+    return std::isnan(v) ? texts.notDefined : QStringLiteral(" ") + QString::number(v, 'f', 0);
+  };
+
+  const RawDependence& r = d.raw;
+  rawCaption_->setText(texts.rawCaption.arg(r.n));
+  for (int c = 0; c < 4; ++c) raw_->setCell(c, 0, texts.rawHeadings[c]);
+  const double coefficients[] = {r.pearsonR, r.spearmanRho, r.kendallTauB};
+  const double pValues[] = {r.pearsonP, r.spearmanP, r.kendallP};
+  for (int k = 0; k < 3; ++k) {
+    raw_->setCell(0, k + 1, texts.rawRows[k]);
+    raw_->setCell(1, k + 1, value(coefficients[k]));
+    raw_->setCell(2, k + 1, value(pValues[k]));
+  }
+  raw_->setCell(3, 1,
+                std::isnan(r.pearsonCiLow)
+                    ? texts.notDefined
+                    : QStringLiteral(" [") + numerva::StrNaCarku1(r.pearsonCiLow).trimmed() +
+                          QStringLiteral(" ; ") + numerva::StrNaCarku1(r.pearsonCiHigh).trimmed() +
+                          u']');
+
+  const TableDependence& t = d.table;
+  tableCaption_->setText(texts.tableCaption.arg(t.N).arg(t.rows).arg(t.columns));
+  for (int c = 0; c < 3; ++c) table_->setCell(c, 0, texts.tableHeadings[c]);
+  for (int k = 0; k < 7; ++k) table_->setCell(0, k + 1, texts.tableRows[k]);
+  table_->setCell(1, 1, value(t.chi2));
+  table_->setCell(2, 1, value(t.chi2P));
+  table_->setCell(1, 2, whole(t.chi2Dof));
+  table_->setCell(1, 3, value(t.g));
+  table_->setCell(2, 3, value(t.gP));
+  table_->setCell(1, 4, value(t.cramersV));
+  table_->setCell(1, 5, value(t.mutualInformation));
+  table_->setCell(1, 6, value(t.normalizedMutualInformation));
+  table_->setCell(1, 7,
+                  std::isnan(t.lowExpectedCells)
+                      ? texts.notDefined
+                      : texts.lowCells.arg(t.lowExpectedCells, 0, 'f', 0).arg(t.cells()));
+  warning_->setText(texts.warning);
+  warning_->setVisible(t.lowExpectedWarning());
+
+  rules_ = rules;
+  binsCaption_->setText(texts.binsCaption);
+  bins_->setCell(0, 0, texts.binsHeadings[0]);
+  bins_->setCell(1, 0, texts.binsHeadings[1].arg(name1));
+  bins_->setCell(2, 0, texts.binsHeadings[2]);
+  bins_->setCell(3, 0, texts.binsHeadings[3].arg(name2));
+  bins_->setCell(4, 0, texts.binsHeadings[4]);
+  for (size_t k = 0; k < rules.size() && k < 7; ++k) {
+    const int row = static_cast<int>(k) + 1;
+    bins_->setCell(0, row, texts.ruleNames[static_cast<size_t>(rules[k].rule)]);
+    bins_->setCell(1, row, whole(rules[k].count[1]));
+    bins_->setCell(2, row, whole(rules[k].N[1]));
+    bins_->setCell(3, row, whole(rules[k].count[2]));
+    bins_->setCell(4, row, whole(rules[k].N[2]));
+  }
+  setHistogramShown(true);
+}
+
+void DependencePage::setHistogramShown(bool shown) {
+  tableCaption_->setVisible(shown);
+  tableGrid_->setVisible(shown);
+  if (!shown) warning_->hide();
+}
+
+bool DependencePage::histogramShown() const {
+  return !tableGrid_->isHidden();
+}
+
+// The view's cells are the grid's cells without the heading row and the
+// label column.
+void DependencePage::chooseBinCell(int column, int row) {
+  binGrid_->setCurrentIndex(binGrid_->model()->index(row - 1, column - 1));
+}
+
+int DependencePage::chosenN() const {
+  const QModelIndex index = binGrid_->currentIndex();
+  if (!index.isValid()) return 0;
+  const int rule = index.row();
+  if (rule < 0 || rule >= static_cast<int>(rules_.size())) return 0;
+  const double N = rules_[static_cast<size_t>(rule)].N[index.column() < 2 ? 1 : 2];
+  return std::isnan(N) ? 0 : static_cast<int>(N);
+}
+
+void DependencePage::take() {
+  const int N = chosenN();
+  if (N > 0 && takeN) takeN(N);
+}
+
+}  // namespace varnix
