@@ -5,6 +5,7 @@
 // Cramer's V and the mutual information. What is not defined is NaN.
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -48,7 +49,7 @@ struct TableDependence {
   // More than a fifth of the cells expect fewer than 5: the chi-squared
   // approximation is poor.
   bool lowExpectedWarning() const {
-    return lowExpectedCells == lowExpectedCells && lowExpectedCells * 5 > cells();
+    return !std::isnan(lowExpectedCells) && lowExpectedCells * 5 > cells();
   }
 };
 

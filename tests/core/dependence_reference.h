@@ -2,6 +2,7 @@
 // do not edit by hand.
 #pragma once
 
+// clang-format off
 namespace dependence_reference {
 
 inline const ReferenceCase kCases[] = {
@@ -71,3 +72,4 @@ inline const ReferenceCase kCases[] = {
 };
 
 }  // namespace dependence_reference
+// clang-format on
