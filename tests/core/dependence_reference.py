@@ -43,6 +43,11 @@ HAND_MADE = [
                      (22.2, 3.41), (19.1, 3.05), (23.9, 3.58), (24.8, 4.02), (21.8, 3.29),
                      (20.3, 2.99), (22.6, 3.63), (25.9, 4.31), (18.2, 2.74), (23.1, 3.52),
                      (19.5, 3.10), (24.5, 3.81), (21.2, 3.48), (22.4, 3.22), (20.9, 3.27)]),
+    # Few distinct values: long runs of ties in both quantities and in the pairs.
+    ("heavy ties", 8, [((k * 7) % 11, ((k * k) % 13 + (k * 7) % 11) // 2) for k in range(300)]),
+    # Readings far from zero: the spread is a millionth of the values.
+    ("large offset", 7, [(1e6 + (k * 37 % 101) * 0.01, -5e5 + (k * 53 % 97) * 0.03 +
+                          (k * 37 % 101) * 0.02) for k in range(60)]),
 ]
 EXAMPLE_FILES = [("strongly_dependent.txt", 10), ("weakly_dependent.txt", 32),
                  ("independent.txt", 20)]
