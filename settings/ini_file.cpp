@@ -43,6 +43,10 @@ QStringList IniFile::lines() const {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   QStringList result = text.split(u'\n');
   if (!result.isEmpty() && result.back().isEmpty()) result.removeLast();
+  // Carriage returns that end a line belong to its line end ("\r\r\n" as well),
+  // so a value never ends in one and reads the same after the file is rewritten.
+  for (QString& line : result)
+    while (line.endsWith(u'\r')) line.chop(1);
   return result;
 }
 

@@ -56,6 +56,15 @@ TEST_F(Ini, WritesInPlaceAtTheEndOfTheSectionOrAsANewSection) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);  // no temporary file left
 }
 
+TEST_F(Ini, CarriageReturnsAtALineEndAreNotPartOfTheValue) {
+  write("[S]\r\nk=v\r\r\nj=1\r\n");
+  IniFile ini(path());
+  EXPECT_EQ(ini.ReadString("S", "k", ""), "v");
+  ASSERT_TRUE(ini.WriteInteger("S", "j", 2));  // a rewrite keeps what the other keys read
+  EXPECT_EQ(ini.ReadString("S", "k", ""), "v");
+  EXPECT_EQ(read(path()), "[S]\nk=v\nj=2\n");
+}
+
 TEST_F(Ini, AFileThatCannotBeWrittenIsReported) {
   QDir(dir.path()).mkdir("Varnix.INI");
   IniFile ini(path());
