@@ -1,0 +1,112 @@
+// Fuzz target: a raw data file through the reader, the histograms, the
+// correlation table and the bytes of the three ".dis" files, as varnix-batch
+// drives them. The number of intervals follows from the input's size, so every
+// seed is a plain raw data file.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "correlation/correlation.h"
+#include "correlation/sweep.h"
+#include "data/histogram.h"
+#include "data/raw_data_reader.h"
+#include "fuzz_check.h"
+#include "output/dis_writer.h"
+
+namespace {
+
+using namespace varnix;
+
+bool coefficientOk(double r) {
+  return std::isnan(r) || (r >= -1 && r <= 1);
+}
+
+// The share of empty cells. The independent index is below 0 when the
+// two-dimensional table lists more cells than the one-dimensional tables make
+// possible (all cells there, only occupied classes here), so only its upper
+// bound holds.
+bool dependentIndexOk(double index) {
+  return std::isnan(index) || (index >= 0 && index <= 1);
+}
+
+bool independentIndexOk(double index) {
+  return std::isnan(index) || index <= 1;
+}
+
+void checkData(const RawData& data) {
+  FUZZ_CHECK(!data.pairs.empty() && data.pairs.size() <= kMaxPrvku);
+  for (int c = 0; c < 2; ++c) {
+    FUZZ_CHECK(data.Nadpis[c + 1].size() >= 2 && data.Nadpis[c + 1].endsWith(u' '));
+    FUZZ_CHECK(std::isfinite(data.max[c] - data.min[c]) && data.min[c] <= data.max[c]);
+  }
+  for (const auto& pair : data.pairs)
+    for (int c = 0; c < 2; ++c)
+      FUZZ_CHECK(std::isfinite(pair[c]) && pair[c] >= data.min[c] && pair[c] <= data.max[c]);
+}
+
+// Every pair lands in exactly one cell and one class of each quantity.
+void checkHistograms(const DataModel& model) {
+  const int N = model.TridaN;
+  double cells = 0;
+  for (int p = 1; p <= N * N; ++p) cells += model.GlobHist[p][3];
+  FUZZ_CHECK(cells == model.PocetPrvku);
+  FUZZ_CHECK(model.DvojHistRadku >= 1 && model.DvojHistRadku <= N * N);
+  for (int h = 1; h <= 2; ++h) {
+    double classes = 0;
+    for (int i = 1; i <= N; ++i) classes += model.JednHist[h][i][2];
+    FUZZ_CHECK(classes == model.PocetPrvku);
+  }
+}
+
+void checkCorrelation(DataModel& model, bool onlyNonZero1D, bool onlyNonZero2D) {
+  const CorrelationTable table = KoreKoef(model, onlyNonZero1D, onlyNonZero2D);
+  for (int r = 1; r <= 3; ++r) {
+    const CoefficientRow& row = table.rows.row[r];
+    FUZZ_CHECK(coefficientOk(row.pearson) && coefficientOk(row.spearman));
+    (void)row.pearsonText();
+    (void)row.spearmanText();
+  }
+  FUZZ_CHECK(dependentIndexOk(table.dependentIndex) && independentIndexOk(table.independentIndex));
+}
+
+void checkDisFiles(const DataModel& model) {
+  const QByteArray files[] = {disFile1D(model, 1), disFile1D(model, 2), disFile2D(model)};
+  for (const QByteArray& bytes : files) {
+    FUZZ_CHECK(bytes.startsWith("[Description]\r\n"));
+    FUZZ_CHECK(bytes.endsWith("\r\n"));
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  const QByteArray input(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+  const RawDataResult read = parseRawData(input);
+  FUZZ_CHECK(read.data.has_value() != read.failure.has_value());
+  if (read.failure) {
+    FUZZ_CHECK(!read.failure->text().isEmpty() && !read.failure->title().isEmpty());
+    return 0;
+  }
+  checkData(*read.data);
+
+  auto model = std::make_unique<DataModel>();
+  const int N = kMinTridaN + static_cast<int>(size % (kMaxTridaN - kMinTridaN + 1));
+  commitRawData(*model, *read.data, N);
+  FUZZ_CHECK(model->PocetPrvku == static_cast<int>(read.data->pairs.size()));
+  RUN(*model);
+  checkHistograms(*model);
+  checkDisFiles(*model);
+  checkCorrelation(*model, size % 2 == 0, size % 3 != 0);
+
+  // One step of each sweep at another N, on the same model, as the sweeps do.
+  const int other = kMinTridaN + static_cast<int>((size / 7) % (kMaxTridaN - kMinTridaN + 1));
+  const CoefficientSweepRow coefficients = coefficientSweepStep(*model, other);
+  FUZZ_CHECK(coefficientOk(coefficients.pearson) && coefficientOk(coefficients.spearman));
+  const IndexSweepRow indices = indexSweepStep(*model, other, size % 2 == 0);
+  FUZZ_CHECK(indices.K1 >= 1 && indices.K1 <= other * other);
+  FUZZ_CHECK(dependentIndexOk(indices.dependentIndex) &&
+             independentIndexOk(indices.independentIndex));
+  checkHistograms(*model);
+  return 0;
+}
