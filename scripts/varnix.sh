@@ -3,7 +3,9 @@
 # starts the program (run) or runs the whole test suite (test).
 #
 #   scripts/varnix.sh run    install what is missing, build, start Varnix
-#   scripts/varnix.sh test   install what is missing, build, run every test
+#   scripts/varnix.sh test   install what is missing, build, run every test; first
+#                            the checked build (scripts/checked_tests.sh), then the
+#                            whole suite
 set -euo pipefail
 
 mode=${1:-}
@@ -24,6 +26,7 @@ packages=(
   libxlsxwriter-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libglx-mesa0 fonts-liberation python3
   libboost-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()
@@ -55,6 +58,12 @@ with_display() {
 if [ "$mode" = run ]; then
   with_display "$build/bin/Varnix"
 else
+  checked=0
+  "$root/scripts/checked_tests.sh" || checked=1
+  echo "== The whole suite in build/"
   cd "$build"
-  with_display ctest --output-on-failure -j "$(nproc)"
+  suite=0
+  with_display ctest --output-on-failure -j "$(nproc)" || suite=1
+  if ((checked)); then echo "FAILED: the sanitizer tests or a fuzz smoke run (see above)"; fi
+  exit $((checked || suite))
 fi
