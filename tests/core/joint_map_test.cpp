@@ -1,0 +1,222 @@
+// The joint map's data: residuals, empty cells, colour scales, ticks and the
+// hover texts, without a window.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "core_fixture.h"
+#include "data/joint_map_data.h"
+#include "data/raw_data_reader.h"
+
+namespace {
+
+using namespace varnix;
+
+// 3 x 3 counts, row i = 2 and column j = 2 empty; n = 8, both marginals
+// (3/8, 0, 5/8).
+const std::vector<double> kHoles = {2, 0, 1,  //
+                                    0, 0, 0,  //
+                                    1, 0, 4};
+
+struct ResidualCase {
+  const char* name;
+  int i, j;
+  bool empty;
+  double expected;  // n p1(i) p2(j)
+  double residual;  // (observed - expected) / sqrt(expected)
+};
+
+TEST(JointMapResiduals, KnownTableWithAnEmptyRowAndColumn) {
+  const JointMapData d = jointMapFromCounts(kHoles, 3, MapContent::Dependence);
+  EXPECT_EQ(d.pairs, 8);
+  const ResidualCase cases[] = {
+      {"more than independence", 1, 1, false, 1.125, 0.875 / std::sqrt(1.125)},
+      {"fewer than independence", 1, 3, false, 1.875, -0.875 / std::sqrt(1.875)},
+      {"the largest cell", 3, 3, false, 3.125, 0.875 / std::sqrt(3.125)},
+      {"empty row", 2, 1, true, 0, 0},
+      {"empty column", 3, 2, true, 0, 0},
+      {"empty row and column", 2, 2, true, 0, 0},
+  };
+  for (const ResidualCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(d.empty[d.cell(c.i, c.j)] != 0, c.empty);
+    EXPECT_NEAR(d.expected(c.i, c.j), c.expected, 1e-12);
+    EXPECT_NEAR(d.value[d.cell(c.i, c.j)], c.residual, 1e-12);
+  }
+  // Observed minus expected adds up to zero over the defined cells.
+  double sum = 0;
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j)
+      if (!d.empty[d.cell(i, j)]) sum += d.value[d.cell(i, j)] * std::sqrt(d.expected(i, j));
+  EXPECT_NEAR(sum, 0, 1e-12);
+  EXPECT_NEAR(d.maxMagnitude, 0.875 / std::sqrt(1.125), 1e-12);
+}
+
+TEST(JointMapResiduals, EmptyCellsOfEachContent) {
+  const JointMapData dependent = jointMapFromCounts(kHoles, 3, MapContent::Dependent);
+  const JointMapData independent = jointMapFromCounts(kHoles, 3, MapContent::Independent);
+  // Dependent: a cell without pairs is empty even when its classes hold some.
+  EXPECT_TRUE(dependent.empty[dependent.cell(3, 2)]);
+  EXPECT_TRUE(dependent.empty[dependent.cell(2, 2)]);
+  EXPECT_FALSE(dependent.empty[dependent.cell(1, 3)]);
+  EXPECT_DOUBLE_EQ(dependent.value[dependent.cell(3, 3)], 0.5);
+  EXPECT_DOUBLE_EQ(dependent.maxValue, 0.5);
+  EXPECT_DOUBLE_EQ(dependent.minPositive, 0.125);
+  // Independent: empty exactly where a class is empty.
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j)
+      EXPECT_EQ(independent.empty[independent.cell(i, j)] != 0, i == 2 || j == 2) << i << j;
+  EXPECT_DOUBLE_EQ(independent.value[independent.cell(1, 3)], 3.0 / 8 * 5.0 / 8);
+  EXPECT_EQ(dependent.count1, (std::vector<double>{3, 0, 5}));
+  EXPECT_EQ(dependent.count2, (std::vector<double>{3, 0, 5}));
+}
+
+TEST(JointMapResiduals, ProductTableGivesZeroResiduals) {
+  // Counts that are exactly the product of their marginals (a_i * b_j).
+  const double a[] = {1, 2, 3, 4}, b[] = {2, 1, 0, 3};
+  std::vector<double> counts;
+  for (double x : a)
+    for (double y : b) counts.push_back(x * y);
+  const JointMapData d = jointMapFromCounts(counts, 4, MapContent::Dependence);
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 4; ++j) {
+      EXPECT_EQ(d.empty[d.cell(i, j)] != 0, j == 3);
+      EXPECT_NEAR(d.value[d.cell(i, j)], 0, 1e-12);
+    }
+}
+
+// The mean squared residual is chi-square over the cells: about (N-1)^2 / N^2
+// for an independent sample, far above 1 for a dependent one.
+double meanSquaredResidual(const char* file, int N) {
+  const RawDataResult read = readRawDataFile(QStringLiteral(VARNIX_EXAMPLES_DIR "/") + file);
+  EXPECT_TRUE(read.data) << file;
+  if (!read.data) return 0;
+  auto model = std::make_unique<DataModel>();
+  commitRawData(*model, *read.data, N);
+  RUN(*model);
+  const JointMapData d = jointMapData(*model, MapContent::Dependence);
+  double sum = 0;
+  int cells = 0;
+  for (std::size_t c = 0; c < d.value.size(); ++c)
+    if (!d.empty[c]) sum += d.value[c] * d.value[c], ++cells;
+  return cells ? sum / cells : 0;
+}
+
+TEST(JointMapResiduals, IndependentSampleStaysNearZero) {
+  EXPECT_LT(meanSquaredResidual("independent.txt", 4), 2.0);
+  EXPECT_LT(meanSquaredResidual("independent.txt", 10), 2.0);
+  EXPECT_GT(meanSquaredResidual("strongly_dependent.txt", 10), 20.0);
+}
+
+TEST(JointMapScales, ColourMapsKeepTheirAnchorsAndOrder) {
+  EXPECT_EQ(viridis(0), (Rgb{0x44, 0x01, 0x54}));
+  EXPECT_EQ(viridis(1), (Rgb{0xFD, 0xE7, 0x25}));
+  EXPECT_EQ(viridis(0.5), (Rgb{0x21, 0x90, 0x8C}));
+  EXPECT_EQ(viridis(-3), viridis(0));
+  EXPECT_EQ(redBlue(0.5), (Rgb{0xF7, 0xF7, 0xF7}));
+  EXPECT_EQ(redBlue(0), (Rgb{0x05, 0x30, 0x61}));
+  EXPECT_EQ(redBlue(1), (Rgb{0x67, 0x00, 0x1F}));
+  // Viridis gets brighter all the way; the diverging map is brightest at zero.
+  for (int k = 1; k <= 100; ++k)
+    EXPECT_GT(luminance(viridis(k / 100.0)), luminance(viridis((k - 1) / 100.0))) << k;
+  for (int k = 0; k <= 100; ++k) {
+    if (k != 50) EXPECT_LT(luminance(redBlue(k / 100.0)), luminance(redBlue(0.5))) << k;
+  }
+  // An empty cell is told apart from the lowest values of both maps.
+  EXPECT_NE(kEmptyCellColour, viridis(0));
+  EXPECT_GT(luminance(kEmptyCellColour), 4 * luminance(viridis(0)));
+  EXPECT_LT(luminance(kEmptyCellColour), 0.75 * luminance(redBlue(0.5)));
+}
+
+TEST(JointMapScales, LinearLogarithmicAndDiverging) {
+  const JointMapData probabilities = jointMapFromCounts(kHoles, 3, MapContent::Dependent);
+  const ColourScale linear = colourScaleFor(probabilities, false);
+  EXPECT_FALSE(linear.diverging);
+  EXPECT_EQ(linear.low, 0);
+  EXPECT_EQ(linear.high, 0.5);
+  EXPECT_DOUBLE_EQ(linear.position(0.25), 0.5);
+  EXPECT_EQ(linear.colour(0.5), viridis(1));
+
+  const ColourScale log = colourScaleFor(probabilities, true);
+  EXPECT_TRUE(log.logarithmic);
+  EXPECT_EQ(log.low, 0.125);
+  EXPECT_EQ(log.high, 0.5);
+  EXPECT_DOUBLE_EQ(log.position(0.25), 0.5);  // halfway between 1/8 and 1/2
+  EXPECT_EQ(log.position(0.125), 0);
+
+  const ColourScale residuals =
+      colourScaleFor(jointMapFromCounts(kHoles, 3, MapContent::Dependence), true);
+  EXPECT_TRUE(residuals.diverging);
+  EXPECT_FALSE(residuals.logarithmic);
+  EXPECT_EQ(residuals.low, -residuals.high);
+  EXPECT_EQ(residuals.high, 1.0);  // at least one either way
+  EXPECT_EQ(residuals.colour(0), redBlue(0.5));
+  EXPECT_EQ(residuals.colour(5), redBlue(1));
+  EXPECT_EQ(residuals.colour(-5), redBlue(0));
+}
+
+QStringList texts(const std::vector<Tick>& ticks) {
+  QStringList list;
+  for (const Tick& t : ticks) list << t.text;
+  return list;
+}
+
+TEST(JointMapScales, RoundTicks) {
+  struct Case {
+    double low, high;
+    int count;
+    QStringList expected;
+  };
+  const Case cases[] = {
+      {0, 1, 5, {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"}},
+      {-12.5, -0.75, 5, {"-12", "-10", "-8", "-6", "-4", "-2"}},
+      {0, 8, 4, {"0", "2", "4", "6", "8"}},
+      {0.00013, 0.0011, 4, {"0.0002", "0.0004", "0.0006", "0.0008", "0.0010"}},
+      {-3.2, 3.2, 6, {"-3", "-2", "-1", "0", "1", "2", "3"}},
+      {5, 5, 4, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(texts(roundTicks(c.low, c.high, c.count)), c.expected) << c.low << " " << c.high;
+
+  ColourScale log;
+  log.logarithmic = true;
+  log.low = 0.0001;
+  log.high = 0.05;
+  EXPECT_EQ(texts(log.ticks(5)), (QStringList{"0.0001", "0.001", "0.01"}));
+  log.low = 0.02;
+  log.high = 0.09;
+  EXPECT_EQ(texts(log.ticks(5)), (QStringList{"0.02", "0.05"}));
+}
+
+// Three pairs over [0, 8] x [0, 4] with N = 4: cells (1, 1), (2, 4), (4, 4).
+TEST(JointMapHover, KnownCellInBothLanguages) {
+  auto model = coretest::computed({{0, 0}, {8, 4}, {2, 3}}, 4);
+  ASSERT_TRUE(model);
+  const JointMapData dependent = jointMapData(*model, MapContent::Dependent);
+  EXPECT_EQ(jointMapHoverText(dependent, 2, 4, false),
+            "Class (i, j): (2, 4)\nX: 2 .. 4\nY: 3 .. 4\nCount: 1\nProbability: 0.333333");
+  EXPECT_EQ(jointMapHoverText(dependent, 2, 4, true),
+            QString::fromUtf16(u"Třída (i, j): (2, 4)\nX: 2 .. 4\nY: 3 .. 4\nPočet: 1\n"
+                               u"Pravděpodobnost: 0.333333"));
+  const JointMapData independent = jointMapData(*model, MapContent::Independent);
+  EXPECT_EQ(jointMapHoverText(independent, 4, 1, false),
+            QString::fromUtf16(u"Class (i, j): (4, 1)\nX: 6 .. 8\nY: 0 .. 1\n"
+                               u"Count (n₁·n₂): 1\nProbability: 0.111111"));
+  const JointMapData dependence = jointMapData(*model, MapContent::Dependence);
+  EXPECT_EQ(jointMapHoverText(dependence, 2, 4, false),
+            "Class (i, j): (2, 4)\nX: 2 .. 4\nY: 3 .. 4\nObserved: 1\nProbability: 0.333333\n"
+            "Expected if independent: 0.667\nPearson residual: +0.41");
+  EXPECT_EQ(jointMapHoverText(dependence, 2, 4, true),
+            QString::fromUtf16(u"Třída (i, j): (2, 4)\nX: 2 .. 4\nY: 3 .. 4\nPozorováno: 1\n"
+                               u"Pravděpodobnost: 0.333333\nOčekáváno při nezávislosti: 0.667\n"
+                               u"Pearsonovo reziduum: +0.41"));
+  // Class 3 of X is empty: the residual of its cells is undefined.
+  EXPECT_TRUE(jointMapHoverText(dependence, 3, 1, false)
+                  .endsWith("Expected if independent: 0.000\n"
+                            "Pearson residual: undefined (empty class)"));
+  EXPECT_EQ(jointMapHoverText(dependence, 0, 1, false), "");
+  EXPECT_EQ(jointMapHoverText(dependence, 1, 5, false), "");
+}
+
+}  // namespace
