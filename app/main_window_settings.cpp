@@ -80,6 +80,7 @@ void TForm1::NaplnINI() {
   settings.dateSeparator = QChar(config_.ReadInteger(kSetting, kDateSeparator, 46));
   settings.timeSeparator = QChar(config_.ReadInteger(kSetting, kTimeSeparator, 58));
   OpravSeparatory();
+  page2D_->showMap(config_.ReadBool(kSetting, kMap2D, false));
 }
 
 bool TForm1::Ulozit() {
@@ -100,6 +101,10 @@ bool TForm1::Ulozit() {
   ok &= config_.WriteBool(kComponent, kIndexNo, NonIndex->isChecked());
   ok &= config_.WriteInteger(kSetting, kDateSeparator, formatSettings().dateSeparator.unicode());
   ok &= config_.WriteInteger(kSetting, kTimeSeparator, formatSettings().timeSeparator.unicode());
+  // The chart choice of page 3 is written once the map has been chosen, so a
+  // file of a user who keeps the towers looks as it always did.
+  if (page2D_->mapShown() || !config_.ReadString(kSetting, kMap2D, QString()).isEmpty())
+    ok &= config_.WriteBool(kSetting, kMap2D, page2D_->mapShown());
   return ok;
 }
 
@@ -121,6 +126,7 @@ void TForm1::BDefHodnClick() {
   page1D_->CBAxis1D()->setChecked(true);
   page2D_->CBAxis2D()->setChecked(true);
   page2D_->CBZavVel()->setChecked(true);
+  page2D_->showMap(false);
   DefDoplnek(1000, 600, this);
   DefDoplnek(keys::kForm2.defaultWidth, keys::kForm2.defaultHeight, form2_);
   DefDoplnek(keys::kForm4.defaultWidth, keys::kForm4.defaultHeight, form4_);

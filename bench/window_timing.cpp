@@ -18,6 +18,7 @@
 #include "data/table_models.h"
 #include "output/spreadsheet.h"
 #include "views/histogram2d_page.h"
+#include "views/joint_map.h"
 #include "views/tower_chart.h"
 
 namespace {
@@ -91,15 +92,44 @@ int main(int argc, char* argv[]) {
   window.page2D()->CBZavVel()->setChecked(false);
   window.page2D()->CBNulPrv2()->setChecked(false);
   const double printout = bestMilliseconds(1, window, [&] { window.KontTiskClick(); });
+  const int printoutRows = window.page2D()->tableModel()->gridRowCount();
+  // The joint map at N = 150 (software painting, no OpenGL), in each content:
+  // its data from the histograms, and one paint of the whole chart.
+  window.page2D()->CBZavVel()->setChecked(true);
+  window.page2D()->CBNulPrv2()->setChecked(true);
+  window.page2D()->showMap(true);
+  varnix::JointMap* map = window.page2D()->map();
+  QApplication::processEvents();
+  double mapData[3], mapPaint[3];
+  const varnix::MapContent contents[] = {varnix::MapContent::Dependent,
+                                         varnix::MapContent::Independent,
+                                         varnix::MapContent::Dependence};
+  for (int c = 0; c < 3; ++c) {
+    mapData[c] = 1e9;
+    mapPaint[c] = 1e9;
+    for (int run = 0; run < 5; ++run) {
+      QElapsedTimer timer;
+      timer.start();
+      map->setData(varnix::jointMapData(window.model(), contents[c]), QStringLiteral("timing"));
+      mapData[c] = std::min(mapData[c], timer.nsecsElapsed() / 1e6);
+      timer.restart();
+      map->repaint();
+      mapPaint[c] = std::min(mapPaint[c], timer.nsecsElapsed() / 1e6);
+    }
+  }
   std::printf("open 10000 pairs and show page 1: %.1f ms (best of 5)\n", open);
   std::printf("coefficient sweep N = 4..150, 10000 pairs: %.0f ms\n", coefficientSweep);
   std::printf("index sweep N = 4..150, 10000 pairs: %.0f ms\n", indexSweep);
   std::printf("printout of %d rows x 5 columns until the workbook is handed on: %.0f ms (%s)\n",
-              window.page2D()->tableModel()->gridRowCount(), printout,
-              workbook.isEmpty() ? "not written" : "written");
+              printoutRows, printout, workbook.isEmpty() ? "not written" : "written");
   std::printf("compute at N = 150 with both pages' tables and the 1-D chart: %.1f ms (best of 5)\n",
               compute);
   std::printf("then the 3-D chart's data and first frame at N = 150 (software OpenGL): %.1f ms\n",
               firstTowers);
+  std::printf(
+      "2-D map at N = 150 (%dx%d px, software): data + drawing, best of 5: "
+      "dependent %.1f + %.1f ms, independent %.1f + %.1f ms, dependence %.1f + %.1f ms\n",
+      map->width(), map->height(), mapData[0], mapPaint[0], mapData[1], mapPaint[1], mapData[2],
+      mapPaint[2]);
   return 0;
 }

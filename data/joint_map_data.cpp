@@ -140,6 +140,15 @@ JointMapData jointMapFromCounts(const std::vector<double>& counts, int N, MapCon
       if (v > 0 && (d.minPositive == 0 || v < d.minPositive)) d.minPositive = v;
     }
   }
+  std::vector<double> magnitudes;
+  magnitudes.reserve(cells);
+  for (std::size_t c = 0; c < cells; ++c)
+    if (!d.empty[c]) magnitudes.push_back(std::fabs(d.value[c]));
+  if (!magnitudes.empty()) {
+    const std::size_t k = static_cast<std::size_t>(std::ceil(0.98 * magnitudes.size())) - 1;
+    std::nth_element(magnitudes.begin(), magnitudes.begin() + k, magnitudes.end());
+    d.robustMagnitude = magnitudes[k];
+  }
   return d;
 }
 
@@ -227,7 +236,7 @@ ColourScale colourScaleFor(const JointMapData& data, bool logarithmic) {
   ColourScale s;
   if (data.content == MapContent::Dependence) {
     s.diverging = true;
-    const double m = std::max(data.maxMagnitude, 1.0);
+    const double m = std::max(data.robustMagnitude, 1.0);
     s.low = -m;
     s.high = m;
     return s;
@@ -265,11 +274,11 @@ QString emptyCellText(bool czech) {
 }
 
 QString morePairsText(bool czech) {
-  return tr(czech, u"víc párů než při nezávislosti", u"more pairs than if independent");
+  return tr(czech, u"víc párů, než se čeká", u"more pairs than expected");
 }
 
 QString fewerPairsText(bool czech) {
-  return tr(czech, u"méně párů než při nezávislosti", u"fewer pairs than if independent");
+  return tr(czech, u"méně párů, než se čeká", u"fewer pairs than expected");
 }
 
 QString jointMapHoverText(const JointMapData& d, int i, int j, bool czech) {

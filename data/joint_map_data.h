@@ -28,7 +28,7 @@ struct Rgb {
 double luminance(Rgb colour);
 
 // The colour of an empty cell: a neutral grey that neither colour map uses.
-inline constexpr Rgb kEmptyCellColour{190, 190, 190};
+inline constexpr Rgb kEmptyCellColour{210, 210, 210};
 
 // Viridis (perceptually uniform, readable with colour-blindness): t = 0 dark
 // violet .. t = 1 yellow; t is clamped to 0 .. 1.
@@ -53,6 +53,9 @@ struct JointMapData {
   // Over the cells that are not empty: the highest value, the lowest positive
   // one and the largest magnitude.
   double maxValue = 0, minPositive = 0, maxMagnitude = 0;
+  // The magnitude that 98 % of those cells do not exceed: a few sparse cells
+  // with a tiny expectation do not wash out the colours of all others.
+  double robustMagnitude = 0;
 
   std::size_t cell(int i, int j) const { return static_cast<std::size_t>(i - 1) * N + (j - 1); }
   double expected(int i, int j) const { return pairs * marginal1[i - 1] * marginal2[j - 1]; }
@@ -91,8 +94,9 @@ struct ColourScale {
   std::vector<Tick> ticks(int count) const;
 };
 // The scale of a map: probabilities from 0 (or, logarithmic, from the lowest
-// positive value) to the highest one; residuals from -m to m, m the largest
-// magnitude. Residuals are always on a linear scale.
+// positive value) to the highest one; residuals from -m to m, m the robust
+// magnitude but at least 1 (larger residuals take the end colours).
+// Residuals are always on a linear scale.
 ColourScale colourScaleFor(const JointMapData& data, bool logarithmic);
 
 // Texts of the map in Czech or English.

@@ -25,6 +25,8 @@ inline const QString kCzech = QStringLiteral("RootModul*Form1. jazyk cesky");
 inline const QString kEnglish = QStringLiteral("RootModul*Form1. jazyk anglicky");
 inline const QString kDateSeparator = QStringLiteral("DateSeparator");
 inline const QString kTimeSeparator = QStringLiteral("TimeSeparator");
+// Page 3 shows the joint map (true) or the 3-D towers (false, the default).
+inline const QString kMap2D = QStringLiteral("RootModul*Form1.Mapa2D");
 
 // Secondary windows: the prefix of their four position keys and their default size.
 struct WindowKeys {

@@ -11,7 +11,8 @@
 
 namespace varnix {
 
-ChartToolbar::ChartToolbar(QChartView* chart, QWidget* parent) : QToolBar(parent), chart_(chart) {
+ChartToolbar::ChartToolbar(QChartView* chart, QWidget* parent)
+    : QToolBar(parent), chart_(chart), drawing_(chart) {
   setIconSize(QSize(16, 16));
   auto* reset = addAction(style()->standardIcon(QStyle::SP_BrowserReload), tr("Reset view"));
   reset->setObjectName(QStringLiteral("ResetView"));
@@ -44,6 +45,25 @@ ChartToolbar::ChartToolbar(std::function<QImage()> render, std::function<void()>
   addCommonActions();
 }
 
+ChartToolbar::ChartToolbar(QWidget* drawing, std::function<void()> reset,
+                           std::function<void(bool)> zoom, QWidget* parent)
+    : QToolBar(parent), drawing_(drawing) {
+  setIconSize(QSize(16, 16));
+  auto* resetAction = addAction(style()->standardIcon(QStyle::SP_BrowserReload), tr("Reset view"));
+  resetAction->setObjectName(QStringLiteral("ResetView"));
+  connect(resetAction, &QAction::triggered, this, [reset] { reset(); });
+  auto* zoomIn = addAction(QStringLiteral("+"));
+  zoomIn->setObjectName(QStringLiteral("ZoomIn"));
+  zoomIn->setToolTip(tr("Zoom in"));
+  connect(zoomIn, &QAction::triggered, this, [zoom] { zoom(true); });
+  auto* zoomOut = addAction(QStringLiteral("−"));
+  zoomOut->setObjectName(QStringLiteral("ZoomOut"));
+  zoomOut->setToolTip(tr("Zoom out"));
+  connect(zoomOut, &QAction::triggered, this, [zoom] { zoom(false); });
+  render_ = [drawing] { return drawing->grab().toImage(); };
+  addCommonActions();
+}
+
 void ChartToolbar::addCommonActions() {
   addSeparator();
   auto* copy = addAction(tr("Copy"));
@@ -60,14 +80,14 @@ void ChartToolbar::copyToClipboard() const {
 }
 
 bool ChartToolbar::saveTo(const QString& path) const {
-  if (chart_ && path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+  if (drawing_ && path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
     QSvgGenerator svg;
     svg.setFileName(path);
-    svg.setSize(chart_->size());
-    svg.setViewBox(QRect(QPoint(0, 0), chart_->size()));
+    svg.setSize(drawing_->size());
+    svg.setViewBox(QRect(QPoint(0, 0), drawing_->size()));
     QPainter painter;
     if (!painter.begin(&svg)) return false;
-    chart_->render(&painter);
+    drawing_->render(&painter);
     return painter.end();
   }
   return render_().save(path, "PNG");
@@ -75,7 +95,7 @@ bool ChartToolbar::saveTo(const QString& path) const {
 
 void ChartToolbar::saveWithDialog() {
   QStringList filters{tr("PNG image (*.png)")};
-  if (chart_) filters << tr("SVG drawing (*.svg)");
+  if (drawing_) filters << tr("SVG drawing (*.svg)");
   QFileDialog dialog(this, tr("Save chart"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);

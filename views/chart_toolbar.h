@@ -19,6 +19,10 @@ class ChartToolbar : public QToolBar {
   // move its camera (viewpoints 0 .. 3: front, side, top, oblique).
   ChartToolbar(std::function<QImage()> render, std::function<void()> reset,
                std::function<void(int)> viewpoint, QWidget* parent = nullptr);
+  // For a flat chart that a widget paints itself (the joint map): saved from
+  // its painting as PNG or SVG; `zoom` gets true to zoom in, false to zoom out.
+  ChartToolbar(QWidget* drawing, std::function<void()> reset, std::function<void(bool)> zoom,
+               QWidget* parent = nullptr);
 
   // Saves the chart to `path`: SVG when the name ends in ".svg" (2-D charts),
   // PNG otherwise. Returns false when the file could not be written.
@@ -30,6 +34,7 @@ class ChartToolbar : public QToolBar {
   void saveWithDialog();
 
   QChartView* chart_ = nullptr;
+  QWidget* drawing_ = nullptr;  // a 2-D chart to save as SVG: chart_ or the painting widget
   std::function<QImage()> render_;
 };
 

@@ -86,6 +86,22 @@ TEST(JointMapResiduals, ProductTableGivesZeroResiduals) {
     }
 }
 
+TEST(JointMapResiduals, OneOutlierDoesNotSetTheColourRange) {
+  // 10 x 10 cells of 10 pairs, cell (1, 1) with 210: its residual is 15.6, the
+  // rest of row and column 1 -3, the other 81 cells 0.58.
+  std::vector<double> counts(100, 10);
+  counts[0] = 210;
+  const JointMapData d = jointMapFromCounts(counts, 10, MapContent::Dependence);
+  EXPECT_NEAR(d.value[d.cell(1, 1)], 135 / std::sqrt(75.0), 1e-12);
+  EXPECT_NEAR(d.value[d.cell(1, 2)], -3, 1e-12);
+  EXPECT_NEAR(d.maxMagnitude, 135 / std::sqrt(75.0), 1e-12);
+  EXPECT_NEAR(d.robustMagnitude, 3, 1e-12);
+  const ColourScale s = colourScaleFor(d, false);
+  EXPECT_NEAR(s.high, 3, 1e-12);
+  EXPECT_EQ(s.colour(d.value[d.cell(1, 1)]), redBlue(1));
+  EXPECT_EQ(s.colour(-3), redBlue(0));
+}
+
 // The mean squared residual is chi-square over the cells: about (N-1)^2 / N^2
 // for an independent sample, far above 1 for a dependent one.
 double meanSquaredResidual(const char* file, int N) {
@@ -121,7 +137,8 @@ TEST(JointMapScales, ColourMapsKeepTheirAnchorsAndOrder) {
   for (int k = 1; k <= 100; ++k)
     EXPECT_GT(luminance(viridis(k / 100.0)), luminance(viridis((k - 1) / 100.0))) << k;
   for (int k = 0; k <= 100; ++k) {
-    if (k != 50) EXPECT_LT(luminance(redBlue(k / 100.0)), luminance(redBlue(0.5))) << k;
+    if (k == 50) continue;
+    EXPECT_LT(luminance(redBlue(k / 100.0)), luminance(redBlue(0.5))) << k;
   }
   // An empty cell is told apart from the lowest values of both maps.
   EXPECT_NE(kEmptyCellColour, viridis(0));
