@@ -211,10 +211,11 @@ TEST_F(JointMapPage, Screenshots) {
         two->CBZavVel()->setChecked(content != 1);
         two->CBZavislost()->setChecked(content == 2);
         QApplication::processEvents();
-        window->grab().save(QStringLiteral("%1/map_%2_N%3_%4.png")
-                                .arg(folder, language)
-                                .arg(N)
-                                .arg(names[content]));
+        const QString name =
+            QStringLiteral("%1/map_%2_N%3_%4").arg(folder, language).arg(N).arg(names[content]);
+        window->grab().save(name + ".png");
+        // What the toolbar's save command writes.
+        two->mapToolbar()->saveTo(name + "_export.svg");
       }
       two->CBZavVel()->setChecked(true);
     }
