@@ -3,10 +3,13 @@
 // colours of a rendered map.
 #include <QtCore/QDir>
 #include <QtGui/QClipboard>
+#include <QtGui/QHelpEvent>
 #include <QtGui/QImage>
+#include <QtGui/QScreen>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolTip>
 
 #include "app/spin_edit.h"
 #include "data/joint_map_data.h"
@@ -217,6 +220,23 @@ TEST_F(JointMapPage, Screenshots) {
         // What the toolbar's save command writes.
         two->mapToolbar()->saveTo(name + "_export.svg");
       }
+      // The dependence view with the hover text of its busiest cell.
+      JointMap* map = two->map();
+      int bi = 1, bj = 1;
+      for (int i = 1; i <= N; ++i)
+        for (int j = 1; j <= N; ++j)
+          if (map->data().observed[map->data().cell(i, j)] >
+              map->data().observed[map->data().cell(bi, bj)])
+            bi = i, bj = j;
+      const QPoint at = map->cellCentre(bi, bj);
+      QHelpEvent help(QEvent::ToolTip, at, map->mapToGlobal(at));
+      QApplication::sendEvent(map, &help);
+      QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000);
+      QApplication::processEvents();
+      QGuiApplication::primaryScreen()
+          ->grabWindow(0, 0, 0, 1000, 620)
+          .save(QStringLiteral("%1/map_%2_N%3_hover.png").arg(folder, language).arg(N));
+      QToolTip::hideText();
       two->CBZavVel()->setChecked(true);
     }
   }
