@@ -87,7 +87,10 @@ void JointMap::setData(JointMapData data, const QString& title) {
   const bool sameGrid = data.N == data_.N;
   data_ = std::move(data);
   title_ = title;
-  if (!sameGrid) resetView();
+  if (!sameGrid) {
+    markedI_ = markedJ_ = 0;
+    resetView();
+  }
   rebuildImage();
   update();
 }

@@ -65,6 +65,12 @@ TEST_F(JointMapPage, SwitchIsKeptInTheSettingsFile) {
   window.reset();
   start();
   EXPECT_TRUE(window->page2D()->mapShown());
+  // The default values bring the towers back.
+  apptest::SeenDialog question;
+  apptest::answer(question, "&Yes");
+  window->BDefHodnClick();
+  EXPECT_FALSE(window->page2D()->mapShown());
+  window->page2D()->RBMapa()->click();
   window->page2D()->RBVeze()->click();
   window->Ulozit();
   EXPECT_TRUE(configText().contains("RootModul*Form1.Mapa2D=0\n"));
@@ -220,6 +226,14 @@ TEST_F(JointMapPage, Screenshots) {
         // What the toolbar's save command writes.
         two->mapToolbar()->saveTo(name + "_export.svg");
       }
+      // The dependent view on the logarithmic scale.
+      two->CBZavislost()->setChecked(false);
+      two->CBLogMer()->setChecked(true);
+      QApplication::processEvents();
+      window->grab().save(
+          QStringLiteral("%1/map_%2_N%3_dependent_log.png").arg(folder, language).arg(N));
+      two->CBLogMer()->setChecked(false);
+      two->CBZavislost()->setChecked(true);
       // The dependence view with the hover text of its busiest cell.
       JointMap* map = two->map();
       int bi = 1, bj = 1;
