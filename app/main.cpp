@@ -6,7 +6,8 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Varnix"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Varnix"));
+  // No display name: the window manager would add it to every window title,
+  // and the titles are the program's own texts.
   varnix::TForm1 window(varnix::WindowEnvironment::standard());
   if (window.ended()) return 0;
   window.createSecondaryWindows();

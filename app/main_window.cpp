@@ -52,6 +52,7 @@
 #include "views/grid_view.h"
 #include "views/histogram1d_page.h"
 #include "views/histogram2d_page.h"
+#include "views/interface_font.h"
 
 namespace varnix {
 
@@ -82,9 +83,8 @@ TForm1::TForm1(WindowEnvironment environment, QWidget* parent)
       model_(std::make_unique<DataModel>()) {
   setObjectName(QStringLiteral("Form1"));
   setMinimumSize(1000, 600);
-  QFont font(QStringLiteral("Tahoma"));
-  font.setPixelSize(11);
-  setFont(font);
+  installInterfaceFont();
+  setFont(interfaceFont());
 
   if (env_.splash) {
     // Not a child of the main window: it goes away on its own timer.

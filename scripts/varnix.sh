@@ -27,6 +27,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri libglx-mesa0 fonts-liberation python3
   libboost-dev
   clang libclang-rt-14-dev
+  fonts-wine
 )
 
 missing=()
