@@ -57,7 +57,6 @@ GridView* grid(QWidget* parent, const char* name, TextGridModel* model,
   g->setGridModel(model);
   g->setColumnWidths({52, 80, 80});
   g->setItemDelegate(painter);
-  g->setMinimumWidth(52 + 160 + 22);
   return g;
 }
 

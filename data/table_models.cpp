@@ -36,10 +36,32 @@ QString rawHeading(const DataModel& model, int c) {
   return kFourBlanks + model.Nadpis[c] + TextCis(129);
 }
 
+// The class midpoints and values of quantity k lie between its bounds, and a
+// bound has at least as many digits as they do.
+QStringList boundTexts(const DataModel& model, int k) {
+  if (model.PocetPrvku <= 0 || k < 1 || k > 2) return {};
+  return {StrNaCarku4(model.MinMax[1][k]), StrNaCarku4(model.MinMax[2][k])};
+}
+
 }  // namespace
 
 QString twoDRowLabel(int row, int i, int j) {
   return StrNaInt2(row) + QStringLiteral(" (") + classNumber(i) + u',' + classNumber(j) + u')';
+}
+
+QStringList GridModel::widestTexts(int column) const {
+  QStringList texts;
+  const int rows = gridRowCount();
+  auto add = [&](int row) {
+    if (row >= 0 && row < rows) texts << cell(column, row);
+  };
+  constexpr int kEnds = 4, kSpread = 32;
+  for (int row = 0; row <= kEnds; ++row) add(row);
+  for (int row = std::max(kEnds + 1, rows - kEnds); row < rows; ++row) add(row);
+  if (rows > 2 * kEnds + 2)
+    for (int i = 1; i < kSpread; ++i)
+      add(kEnds + static_cast<int>(qint64(rows - 2 * kEnds) * i / kSpread));
+  return texts;
 }
 
 void GridModel::refresh() {
@@ -105,6 +127,13 @@ QString RawDataTableModel::cell(int column, int row) const {
   return StrNaCarku4(model_.PrvData[row][column]);
 }
 
+QStringList RawDataTableModel::widestTexts(int column) const {
+  QStringList texts = GridModel::widestTexts(column);
+  if (shown_ && (column == 1 || column == 2)) texts << boundTexts(model_, column);
+  if (shown_ && column == 0) texts << StrNaInt2(model_.PocetPrvku);
+  return texts;
+}
+
 // --- Global histogram -----------------------------------------------------
 
 void GlobalHistogramTableModel::update() {
@@ -153,6 +182,13 @@ QString GlobalHistogramTableModel::cell(int column, int row) const {
   return {};
 }
 
+QStringList GlobalHistogramTableModel::widestTexts(int column) const {
+  QStringList texts = GridModel::widestTexts(column);
+  if (column == 1 || column == 2) texts << boundTexts(model_, column);
+  if (column == 0) texts << StrNaInt2(model_.TridaN * model_.TridaN);
+  return texts;
+}
+
 // --- One-dimensional histograms -----------------------------------------
 
 void OneDTableModel::setOnlyNonZero(bool onlyNonZero) {
@@ -199,6 +235,13 @@ QString OneDTableModel::cell(int column, int row) const {
   return {};
 }
 
+QStringList OneDTableModel::widestTexts(int column) const {
+  QStringList texts = GridModel::widestTexts(column);
+  if (column == 1) texts << boundTexts(model_, k_);
+  if (column == 0) texts << StrNaInt2(model_.TridaN);
+  return texts;
+}
+
 // --- Two-dimensional histogram ------------------------------------------
 
 void TwoDTableModel::setView(TwoDView view) {
@@ -236,6 +279,15 @@ QString TwoDTableModel::cell(int column, int row) const {
       return StrNaCarku5(view_.probability(model_, row - 1));
   }
   return {};
+}
+
+QStringList TwoDTableModel::widestTexts(int column) const {
+  QStringList texts = GridModel::widestTexts(column);
+  const int n = model_.TridaN;
+  if (column == 1 || column == 2) texts << boundTexts(model_, column);
+  // The last row with the widest class numbers.
+  if (column == 0) texts << twoDRowLabel(std::max(1, gridRowCount() - 2), n, n);
+  return texts;
 }
 
 // --- Texts set cell by cell ---------------------------------------------
@@ -279,6 +331,16 @@ QString TextGridModel::cell(int column, int row) const {
   const std::size_t at = static_cast<std::size_t>(row) * columns_ + column;
   return column >= 0 && column < columns_ && row >= 0 && at < cells_.size() ? cells_[at]
                                                                             : QString();
+}
+
+}  // namespace varnix
+
+namespace varnix {
+
+QStringList TextGridModel::widestTexts(int column) const {
+  QStringList texts;
+  for (int row = 0; row < rows_; ++row) texts << cell(column, row);
+  return texts;
 }
 
 }  // namespace varnix

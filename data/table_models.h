@@ -22,6 +22,11 @@ class GridModel : public QAbstractTableModel {
   virtual int gridRowCount() const = 0;
   virtual int gridColumnCount() const = 0;
   virtual QString cell(int column, int row) const = 0;
+  // Texts as wide as the widest that `column` can show (its heading
+  // included), found without formatting every cell: the heading, the first
+  // and last rows, a spread of the others, and what a model knows besides
+  // (the widest value a column can hold).
+  virtual QStringList widestTexts(int column) const;
 
   // Takes over the current contents of the data model.
   void refresh();
@@ -60,6 +65,7 @@ class RawDataTableModel : public GridModel {
   int gridRowCount() const override;
   int gridColumnCount() const override { return 3; }
   QString cell(int column, int row) const override;
+  QStringList widestTexts(int column) const override;
 
  private:
   bool shown_ = false;
@@ -72,6 +78,7 @@ class GlobalHistogramTableModel : public GridModel {
   int gridRowCount() const override;
   int gridColumnCount() const override { return 5; }
   QString cell(int column, int row) const override;
+  QStringList widestTexts(int column) const override;
 
  protected:
   void update() override;
@@ -94,6 +101,7 @@ class OneDTableModel : public GridModel {
   int gridRowCount() const override;
   int gridColumnCount() const override { return 4; }
   QString cell(int column, int row) const override;
+  QStringList widestTexts(int column) const override;
 
  protected:
   void update() override;
@@ -113,6 +121,7 @@ class TwoDTableModel : public GridModel {
   int gridRowCount() const override;
   int gridColumnCount() const override { return 5; }
   QString cell(int column, int row) const override;
+  QStringList widestTexts(int column) const override;
 
  private:
   TwoDView view_;
@@ -130,6 +139,8 @@ class TextGridModel : public GridModel {
   int gridRowCount() const override { return rows_; }
   int gridColumnCount() const override { return columns_; }
   QString cell(int column, int row) const override;
+  // A small table: every cell of the column.
+  QStringList widestTexts(int column) const override;
 
  private:
   int columns_;

@@ -4,9 +4,12 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionHeader>
 
 #include "data/table_models.h"
+#include "views/interface_font.h"
 
 namespace varnix {
 
@@ -25,8 +28,7 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
   // Texts are padded with blanks, as the program's proportional font lays
   // them out; nothing is shortened with an ellipsis.
   setTextElideMode(Qt::ElideNone);
-  QFont tableFont(QStringLiteral("Tahoma"));
-  tableFont.setPixelSize(11);
+  const QFont tableFont = interfaceFont();
   setFont(tableFont);
   horizontalHeader()->setFont(tableFont);
   verticalHeader()->setFont(tableFont);
@@ -43,13 +45,81 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
 void GridView::setGridModel(GridModel* model) {
   model_ = model;
   setModel(model);
+  if (!model) return;
+  connect(model, &QAbstractItemModel::modelReset, this, &GridView::fitColumns);
+  connect(model, &QAbstractItemModel::headerDataChanged, this,
+          [this](Qt::Orientation orientation, int first, int last) {
+            for (int s = first; s <= last; ++s) {
+              const QString text = model_->headerData(s, orientation).toString();
+              if (orientation == Qt::Horizontal)
+                growColumn(s + 1, roomFor(text, true));
+              else
+                growColumn(0, roomFor(text, true));
+            }
+            followColumns();
+          });
+  connect(model, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+            for (int r = topLeft.row(); r <= bottomRight.row(); ++r)
+              for (int c = topLeft.column(); c <= bottomRight.column(); ++c)
+                growColumn(c + 1, roomFor(model_->index(r, c).data().toString(), false));
+            followColumns();
+          });
+  fitColumns();
 }
 
 void GridView::setColumnWidths(std::initializer_list<int> widths) {
-  auto it = widths.begin();
-  if (it == widths.end()) return;
-  verticalHeader()->setFixedWidth(*it++);
-  for (int column = 0; it != widths.end(); ++it, ++column) setColumnWidth(column, *it);
+  leastWidths_.assign(widths.begin(), widths.end());
+  fitColumns();
+}
+
+int GridView::roomFor(const QString& text, bool heading) const {
+  if (text.isEmpty()) return 0;
+  // Headings have the style sheet's padding of 2 px a side; cells the
+  // style's text margins.
+  const int margin =
+      heading ? 4 + 1 : 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  return fontMetrics().horizontalAdvance(text) + margin;
+}
+
+void GridView::growColumn(int gridColumn, int width) {
+  if (gridColumn == 0) {
+    if (width > verticalHeader()->width()) verticalHeader()->setFixedWidth(width);
+  } else if (width > columnWidth(gridColumn - 1)) {
+    setColumnWidth(gridColumn - 1, width);
+  }
+}
+
+void GridView::fitColumns() {
+  const int columns = model_ ? model_->gridColumnCount() : static_cast<int>(leastWidths_.size());
+  for (int c = 0; c < columns; ++c) {
+    int width = c < static_cast<int>(leastWidths_.size()) ? leastWidths_[c] : 0;
+    if (model_) {
+      const QStringList texts = model_->widestTexts(c);
+      for (int i = 0; i < texts.size(); ++i)
+        // The first text is the heading (row 0).
+        width = std::max(width, roomFor(texts[i], i == 0 || c == 0));
+    }
+    if (c == 0)
+      verticalHeader()->setFixedWidth(width);
+    else if (width > 0)
+      setColumnWidth(c - 1, width);
+  }
+  followColumns();
+}
+
+int GridView::naturalWidth() const {
+  int width = 2 * frameWidth() + verticalHeader()->width();
+  if (model_)
+    for (int c = 0; c < model_->columnCount(); ++c) width += columnWidth(c);
+  if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+    width += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  return width;
+}
+
+void GridView::followColumns() {
+  setMinimumWidth(naturalWidth());
+  updateGeometry();
 }
 
 void GridView::setRowHeight(int height) {

@@ -6,6 +6,7 @@
 #include <QtWidgets/QTableView>
 
 #include <initializer_list>
+#include <vector>
 
 namespace varnix {
 
@@ -20,8 +21,15 @@ class GridView : public QTableView {
 
   void setGridModel(GridModel* model);
   GridModel* gridModel() const { return model_; }
-  // Widths of the grid's columns, the label column first.
+  // Widths of the grid's columns, the label column first. They are the
+  // least widths: a column grows to fit the widest text it can show, in the
+  // grid's font, and the grid's minimum width follows its columns.
   void setColumnWidths(std::initializer_list<int> widths);
+  // Fits the columns to the model's widest texts (done by itself whenever
+  // the model changes).
+  void fitColumns();
+  // The width that shows every column whole, frame and vertical scroll bar included.
+  int naturalWidth() const;
   void setRowHeight(int height);
   // The text shown in the corner (cell 0, 0 of the grid).
   QString cornerText() const;
@@ -30,7 +38,13 @@ class GridView : public QTableView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Room for `text` in a column: the text and the cell's margins.
+  int roomFor(const QString& text, bool heading) const;
+  void growColumn(int gridColumn, int width);
+  void followColumns();
+
   GridModel* model_ = nullptr;
+  std::vector<int> leastWidths_;  // label column first
 };
 
 }  // namespace varnix

@@ -42,12 +42,13 @@ Histogram1DPage::Histogram1DPage(DataModel& model, QWidget* parent)
   chooser_->setObjectName(QStringLiteral("CBJednHist"));
   chooser_->setEditable(true);
   chooser_->setInsertPolicy(QComboBox::NoInsert);
-  chooser_->setMinimumWidth(220);
+  // The choosers are as wide as their longest item, no wider.
+  chooser_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   chooser_->addItems({QString(), QString()});
   labelMode_ = new QComboBox(this);
   labelMode_->setObjectName(QStringLiteral("CBValInd"));
   labelMode_->addItems({QStringLiteral("Index  p"), QStringLiteral("Value")});
-  labelMode_->setMinimumWidth(140);
+  labelMode_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   marks_ = checkBox(this, "CBMarks1D", QStringLiteral("Marks"), false);
   axis_ = checkBox(this, "CBAxis1D", QStringLiteral("Axis ( Title )"), true);
   nonZero_ = checkBox(this, "CBNulPrv1", QString::fromUtf16(u"Pravděpodobnosti>0"), true);
@@ -59,7 +60,6 @@ Histogram1DPage::Histogram1DPage(DataModel& model, QWidget* parent)
     grid->setObjectName(QString::fromLatin1(name));
     grid->setGridModel(table);
     grid->setColumnWidths({46, 75, 75, 75});
-    grid->setMinimumWidth(46 + 75 * 3 + 22);
     return grid;
   };
   grid4_ = makeGrid("StringGrid4", table1_);

@@ -38,7 +38,6 @@ Histogram2DPage::Histogram2DPage(DataModel& model, QWidget* parent)
   grid_->setObjectName(QStringLiteral("StringGrid6"));
   grid_->setGridModel(table_);
   grid_->setColumnWidths({75, 75, 75, 75, 75});
-  grid_->setMinimumWidth(75 * 5 + 22);
   chart_ = new TowerChart(this);
 
   // The chart's choice: towers or the joint map, and the map's own options.
