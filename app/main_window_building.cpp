@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QEvent>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTime>
@@ -53,11 +54,54 @@
 #include "views/histogram1d_page.h"
 #include "views/histogram2d_page.h"
 
+#include <functional>
+
 namespace varnix {
 
 using namespace window_detail;
 
 // --- Building the window -----------------------------------------------------
+
+namespace {
+
+// Runs `relayout` whenever the watched page changes size or one of its
+// children asks for more room, also while another page is in front.
+class PageWatcher : public QObject {
+ public:
+  PageWatcher(QWidget* page, std::function<void()> relayout)
+      : QObject(page), relayout_(std::move(relayout)) {
+    page->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) relayout_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> relayout_;
+};
+
+// The narrowest width at which `text` wraps into no more lines than at
+// `width`: the lines come out of about equal length, so no word is left
+// alone on the last one.
+int balancedWidth(const QFontMetrics& fm, const QString& text, int width) {
+  auto lines = [&](int w) {
+    return fm.boundingRect(QRect(0, 0, w, 10000), Qt::TextWordWrap, text).height() /
+           fm.lineSpacing();
+  };
+  const int wanted = lines(width);
+  int low = 1, high = width;
+  while (low < high) {
+    const int mid = (low + high) / 2;
+    if (lines(mid) <= wanted)
+      high = mid;
+    else
+      low = mid + 1;
+  }
+  return high;
+}
+
+}  // namespace
 
 void TForm1::buildCommandPanel() {
   auto* central = new QWidget(this);
@@ -294,19 +338,47 @@ void TForm1::buildPage1(QWidget* page) {
   StringGrid2->setGridModel(globalModel_);
   StringGrid2->setColumnWidths({46, 75, 75, 75, 81});
   layoutPage1();
+  new PageWatcher(page, [this] { layoutPage1(); });
 }
 
+// Page 1 keeps the places of its design; its tables reach down to the page's
+// bottom, and a table that needs more room for its columns grows: the left
+// ones to the left (their right edges stay), the right one to the right.
 void TForm1::layoutPage1() {
-  const int bottom = std::max(TabSheet1->height(), 453);
-  Label1->setGeometry(10, 38 - 32, 149, 18);
-  EdNazev->setGeometry(170, 32 - 26, 310, 23);
-  Label3->setGeometry(0, 56 - 26, 427, 30);
-  SpEdMinIntTestH->setGeometry(433, 61 - 26, 47, 22);
-  StringGrid1->setGeometry(173, 89 - 26, 310, 67);
-  Label2->setGeometry(258, 162 - 26, 222, 18);
-  StringGrid9->setGeometry(258, 183 - 26, 222, bottom - (183 - 26) - 8);
-  Label8->setGeometry(516, 8, 380, 18);
-  StringGrid2->setGeometry(516, 32, 380, bottom - 32 - 8);
+  const int pageWidth = TabSheet1->width();
+  const int bottom = std::max(TabSheet1->height(), 457) - 6;
+  constexpr int kMargin = 4;
+
+  Label1->setGeometry(kMargin, 38 - 2, 159 - kMargin, 18);
+  EdNazev->setGeometry(170, 32, 310, 23);
+
+  // The interval count caption ends beside its edit; lines of equal length.
+  const int captionRight = 427;
+  const QFontMetrics fm(Label3->font());
+  const int captionWidth = balancedWidth(fm, Label3->text(), captionRight - kMargin);
+  const int captionHeight =
+      fm.boundingRect(QRect(0, 0, captionWidth, 10000), Qt::TextWordWrap, Label3->text()).height();
+  Label3->setGeometry(captionRight - captionWidth, 72 - (captionHeight + 1) / 2, captionWidth,
+                      captionHeight + 2);
+  SpEdMinIntTestH->setGeometry(433, 61, 47, 22);
+
+  const int width1 = std::max(310, StringGrid1->naturalWidth());
+  const int height1 = std::max(67, StringGrid1->minimumSizeHint().height());
+  StringGrid1->setGeometry(std::max(kMargin, 483 - width1), 89, width1, height1);
+  const int width9 = std::max(222, StringGrid9->naturalWidth());
+  const int x9 = std::max(kMargin, 480 - width9);
+  StringGrid9->setGeometry(x9, 183, width9, bottom - 183);
+  Label2->setGeometry(x9, 162, width9, 18);
+
+  const int leftRight = std::max(StringGrid1->geometry().right(), StringGrid9->geometry().right());
+  const int width2 = std::max(380, StringGrid2->naturalWidth());
+  int x2 = std::max(516, leftRight + 1 + 33);
+  // Moves left when the page is too narrow, as far as the left column allows.
+  x2 = std::max(std::min(x2, pageWidth - kMargin - width2), leftRight + 1 + 8);
+  StringGrid2->setGeometry(x2, 32, width2, bottom - 32);
+  Label8->setGeometry(x2, 8, width2, 18);
+  // The window is not made narrower than the page needs.
+  TabSheet1->setMinimumWidth(x2 + width2 + kMargin);
 }
 
 void TForm1::showPage(QWidget* page) {
@@ -317,7 +389,6 @@ void TForm1::showPage(QWidget* page) {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  if (TabSheet1) layoutPage1();
 }
 
 }  // namespace varnix
