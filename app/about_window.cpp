@@ -21,6 +21,7 @@
 #include "settings/secondary_windows.h"
 #include "settings/settings_keys.h"
 #include "texts/message_catalogue.h"
+#include "views/interface_font.h"
 
 namespace varnix {
 namespace {
@@ -35,7 +36,7 @@ QLabel* label(QWidget* parent, const char* name, int y, int pixelSize, bool bold
   l->setFont(font);
   l->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
   l->move(0, y);
-  l->resize(200, pixelSize + 8);
+  l->resize(200, QFontMetrics(font).height() + 2);
   return l;
 }
 
@@ -162,15 +163,31 @@ TForm2::TForm2(IniFile& config, QWidget* mainWindow)
   label(this, "Label14", 400, 11, false);
   label(this, "Label4", 420, 11, false);
   label(this, "Label13", 445, 12, false)->setText(QStringLiteral("e-mail:"));
-  const QRect geometry[3] = {{40, 470, 125, 20}, {175, 470, 125, 20}, {93, 495, 153, 20}};
   const char* names[3] = {"BitBtn1", "BitBtn2", "BitBtn3"};
   for (int i = 0; i < 3; ++i) {
     buttons_[i] = new QPushButton(QString::fromLatin1(identity::kMail[i]), this);
     buttons_[i]->setObjectName(QString::fromLatin1(names[i]));
-    buttons_[i]->setGeometry(geometry[i]);
+    buttons_[i]->setFont(interfaceFont());
     buttons_[i]->setCursor(Qt::PointingHandCursor);
     connect(buttons_[i], &QPushButton::clicked, this, [this, i] { mail(i); });
   }
+  placeMailButtons();
+}
+
+// The mail buttons keep their design sizes (125 and 153 by 20) unless an
+// address needs more; the first two side by side, the third below, centred.
+void TForm2::placeMailButtons() {
+  int widths[3];
+  const int least[3] = {125, 125, 153};
+  for (int i = 0; i < 3; ++i)
+    widths[i] =
+        std::max(least[i], buttons_[i]->fontMetrics().horizontalAdvance(buttons_[i]->text()) + 16);
+  constexpr int kGap = 10;
+  const int row = widths[0] + kGap + widths[1];
+  const int left = std::max(0, (width() - row) / 2);
+  buttons_[0]->setGeometry(left, 470, widths[0], 20);
+  buttons_[1]->setGeometry(left + widths[0] + kGap, 470, widths[1], 20);
+  buttons_[2]->setGeometry(std::max(0, (width() - widths[2]) / 2), 495, widths[2], 20);
 }
 
 void TForm2::fill(bool czech, const QString& versionText) {

@@ -43,6 +43,8 @@ class TForm2 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void placeMailButtons();
+
   IniFile& config_;
   QWidget* mainWindow_;
   QPushButton* buttons_[3];

@@ -3,6 +3,7 @@
 #include <QtCore/QEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -10,15 +11,22 @@
 #include "settings/ini_file.h"
 #include "settings/secondary_windows.h"
 #include "settings/settings_keys.h"
+#include "views/interface_font.h"
 
 namespace varnix {
+namespace {
+
+// The widest text of a coefficient or an index: a sign, six digits and a
+// three-digit exponent.
+const QString kWidestNumber = QStringLiteral("-0.00000E-000");
+
+}  // namespace
 
 TForm5::TForm5(IniFile& config, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       config_(config) {
   setObjectName(QStringLiteral("Form5"));
-  setFixedSize(515, 125);
   grid_ = new QTableWidget(4, 4, this);
   grid_->setObjectName(QStringLiteral("StringGrid1"));
   grid_->horizontalHeader()->hide();
@@ -28,13 +36,9 @@ TForm5::TForm5(IniFile& config, QWidget* parent)
   grid_->setWordWrap(false);
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  QFont font(QStringLiteral("Tahoma"));
-  font.setPixelSize(11);
-  grid_->setFont(font);
+  grid_->setFont(interfaceFont());
   grid_->setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px; }"));
-  const int widths[] = {213, 70, 66, 243};
   const int heights[] = {17, 14, 17, 17};
-  for (int c = 0; c < 4; ++c) grid_->setColumnWidth(c, widths[c]);
   for (int r = 0; r < 4; ++r) grid_->setRowHeight(r, heights[r] + 6);
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) {
@@ -47,6 +51,32 @@ TForm5::TForm5(IniFile& config, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(grid_);
+  fitColumns();
+}
+
+// The columns keep at least their design widths (213, 70, 66) and grow to
+// their widest text; a coefficient column also has room for the widest number
+// the table can show. The last column takes the rest of the window, which is
+// at least 515 by 125 and as wide as the columns need.
+void TForm5::fitColumns() {
+  const QFontMetrics fm(grid_->font());
+  const int margin =
+      2 * (grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1) + 2;
+  const int least[] = {213, 70, 66, 0};
+  int need[4];
+  for (int c = 0; c < 4; ++c) {
+    need[c] = least[c];
+    for (int r = 0; r < 4; ++r)
+      need[c] = std::max(need[c], fm.horizontalAdvance(cell(c, r)) + margin);
+    if (c > 0) need[c] = std::max(need[c], fm.horizontalAdvance(kWidestNumber) + margin);
+  }
+  const int frame = 2 * grid_->frameWidth();
+  const int width = std::max(515, need[0] + need[1] + need[2] + need[3] + frame);
+  need[3] = width - frame - need[0] - need[1] - need[2];
+  for (int c = 0; c < 4; ++c) grid_->setColumnWidth(c, need[c]);
+  int height = frame;
+  for (int r = 0; r < 4; ++r) height += grid_->rowHeight(r);
+  setFixedSize(width, std::max(125, height));
 }
 
 QString TForm5::cell(int column, int row) const {
@@ -56,6 +86,7 @@ QString TForm5::cell(int column, int row) const {
 
 void TForm5::setCell(int column, int row, const QString& text) {
   grid_->item(row, column)->setText(text);
+  fitColumns();
 }
 
 void TForm5::showCoefficients(const CorrelationRows& rows) {

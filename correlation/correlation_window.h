@@ -36,6 +36,8 @@ class TForm5 : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  void fitColumns();
+
   IniFile& config_;
   QTableWidget* grid_;
 };

@@ -3,12 +3,14 @@
 #include <QtCore/QFile>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QVBoxLayout>
 
 #include "settings/ini_file.h"
-#include "settings/settings_keys.h"
 #include "settings/secondary_windows.h"
+#include "settings/settings_keys.h"
+#include "views/interface_font.h"
 
 namespace varnix {
 
@@ -20,6 +22,9 @@ TForm4::TForm4(IniFile& config, QWidget* parent)
   grid_->setHorizontalHeaderLabels({QStringLiteral("Key"), QStringLiteral("Value")});
   grid_->horizontalHeader()->setStretchLastSection(true);
   grid_->verticalHeader()->hide();
+  grid_->setFont(interfaceFont());
+  grid_->setWordWrap(false);
+  grid_->setTextElideMode(Qt::ElideNone);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(grid_);
@@ -41,6 +46,14 @@ void TForm4::showFile(const QString& path) {
     grid_->setItem(row, 0, new QTableWidgetItem(eq < 0 ? line : line.left(eq)));
     grid_->setItem(row, 1, new QTableWidgetItem(eq < 0 ? QString() : line.mid(eq + 1)));
   }
+  // The keys show whole; the window widens when the values would not fit beside them.
+  grid_->resizeColumnToContents(0);
+  const int keys = grid_->columnWidth(0);
+  grid_->resizeColumnToContents(1);
+  const int values = grid_->columnWidth(1);
+  const int need = keys + values + 2 * grid_->frameWidth() +
+                   grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
+  if (width() < need) resize(need, height());
   show();
   raise();
 }
