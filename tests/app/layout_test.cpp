@@ -1,0 +1,364 @@
+// The window as a user sees it: with a real example computed at several N, in
+// both languages and in both two-dimensional views, every page and secondary
+// window shows its texts whole (the text's width with the widget's font fits
+// the room it is given), no two visible controls of one parent overlap, and
+// the window titles are exactly the program's texts.
+//
+// With VARNIX_SCREENSHOT_DIR set, a picture of every state checked lands there.
+#include <QtGui/QScreen>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractSpinBox>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionButton>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QTableWidget>
+
+#include "app/about_window.h"
+#include "app/spin_edit.h"
+#include "correlation/correlation_window.h"
+#include "settings/listing_window.h"
+#include "support/modal_answer.h"
+#include "window_fixture.h"
+
+#include <functional>
+
+namespace {
+
+using apptest::WindowTest;
+using namespace varnix;
+
+const QString kExample = QStringLiteral(VARNIX_EXAMPLES_DIR "/strongly_dependent.txt");
+
+// The room the style leaves around an item's text in a table cell.
+int cellMargin(const QWidget* w) {
+  return 2 * (w->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1);
+}
+
+QString plain(QString text) {
+  // "&" marks an accelerator and takes no room; "&&" shows one ampersand.
+  text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  text.remove(u'&');
+  text.replace(u'\x01', u'&');
+  return text;
+}
+
+int widest(const QFontMetrics& fm, const QString& text) {
+  int w = 0;
+  for (const QString& line : text.split(u'\n')) w = std::max(w, fm.horizontalAdvance(line));
+  return w;
+}
+
+// Collects what does not fit, naming the widget and the text.
+class LayoutCheck {
+ public:
+  explicit LayoutCheck(QString state) : state_(std::move(state)) {}
+
+  void window(QWidget* top) { walk(top); }
+
+  // The window's title is `title` and the window is wide enough to show it
+  // beside the title bar's buttons.
+  void title(QWidget* top, const QString& title) {
+    if (top->windowTitle() != title)
+      fail(top, QStringLiteral("title \"%1\" is not \"%2\"").arg(top->windowTitle(), title));
+    const int need = QFontMetrics(QApplication::font()).horizontalAdvance(title) + 90;
+    if (top->frameGeometry().width() < need)
+      fail(top, QStringLiteral("title \"%1\" needs %2 px, window %3")
+                    .arg(title)
+                    .arg(need)
+                    .arg(top->frameGeometry().width()));
+  }
+
+  QStringList problems;
+
+ private:
+  void fail(const QWidget* w, const QString& what) {
+    problems << QStringLiteral("%1: %2 (%3): %4")
+                    .arg(state_, w->objectName(), QString::fromLatin1(w->metaObject()->className()),
+                         what);
+  }
+
+  void fits(const QWidget* w, const QString& text, int need, int room) {
+    if (need > room)
+      fail(w, QStringLiteral("\"%1\" needs %2 px, has %3").arg(text).arg(need).arg(room));
+  }
+
+  void walk(QWidget* w) {
+    if (!w->isVisible()) return;
+    // The 3-D chart under software OpenGL is left out; its texts are its own.
+    if (w->objectName() == QLatin1String("Chart2View")) return;
+    const QFontMetrics fm(w->font());
+    // A widget laid out smaller than it says it needs shows less than it has.
+    if (!w->isWindow() && (w->width() < w->minimumWidth() || w->height() < w->minimumHeight()))
+      fail(w, QStringLiteral("squeezed to %1 x %2 below its least %3 x %4")
+                  .arg(w->width())
+                  .arg(w->height())
+                  .arg(w->minimumWidth())
+                  .arg(w->minimumHeight()));
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      checkLabel(label, fm);
+    } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+      QStyleOptionButton option;
+      option.initFrom(check);
+      const int indicator =
+          check->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, check) +
+          check->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, check);
+      fits(check, check->text(), indicator + fm.horizontalAdvance(plain(check->text())),
+           check->width());
+    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+      if (!button->text().isEmpty()) {
+        int need = fm.horizontalAdvance(plain(button->text())) + 8;
+        if (!button->icon().isNull()) need += button->iconSize().width() + 4;
+        fits(button, button->text(), need, button->width());
+      }
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      const int arrow = 20;
+      fits(combo, combo->currentText(), fm.horizontalAdvance(combo->currentText()) + arrow + 8,
+           combo->width());
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      if (!qobject_cast<QAbstractSpinBox*>(w->parentWidget()) &&
+          !qobject_cast<QComboBox*>(w->parentWidget()))
+        fits(edit, edit->text(), fm.horizontalAdvance(edit->text()) + 8, edit->width());
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
+      fits(spin, spin->text(), fm.horizontalAdvance(spin->text()) + 8 + 16, spin->width());
+    } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+      for (int i = 0; i < tabs->count(); ++i)
+        fits(tabs, tabs->tabText(i), fm.horizontalAdvance(plain(tabs->tabText(i))) + 8,
+             tabs->tabRect(i).width());
+    } else if (auto* table = qobject_cast<QTableView*>(w)) {
+      checkTable(table);
+    }
+    checkOverlaps(w);
+    // Controls are checked as a whole; what they are made of is their own.
+    if (qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QComboBox*>(w) ||
+        qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTabBar*>(w) ||
+        qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w))
+      return;
+    for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!child->isWindow()) walk(child);
+  }
+
+  void checkLabel(QLabel* label, const QFontMetrics& fm) {
+    if (label->text().isEmpty() || !label->pixmap().isNull()) return;
+    const QRect room =
+        label->contentsRect().adjusted(label->indent() > 0 ? label->indent() : 0, 0, 0, 0);
+    if (!label->wordWrap()) {
+      fits(label, label->text(), widest(fm, label->text()), room.width());
+      fits(label, label->text(), fm.height() * int(label->text().count(u'\n') + 1), room.height());
+      return;
+    }
+    const QRect used =
+        fm.boundingRect(room, Qt::TextWordWrap | int(label->alignment()), label->text());
+    fits(label, label->text(), used.height(), room.height());
+    // No word is wider than the label, and no line holds a single short word
+    // (a word left alone on its line reads as a mistake).
+    const QStringList words = label->text().split(u' ', Qt::SkipEmptyParts);
+    for (const QString& word : words) fits(label, word, fm.horizontalAdvance(word), room.width());
+    const int lines = used.height() / fm.lineSpacing();
+    if (lines >= 2) {
+      // Balanced lines: the text fits as many lines in 0.75 of the width too
+      // unless the lines are already well filled.
+      const int total = fm.horizontalAdvance(label->text());
+      if (total < room.width() * (lines - 1) + room.width() / 4)
+        fail(label, QStringLiteral("\"%1\" leaves a short last line").arg(label->text()));
+    }
+  }
+
+  void checkTable(QTableView* table) {
+    const int margin = cellMargin(table);
+    QAbstractItemModel* model = table->model();
+    if (!model) return;
+    // Every column shows whole: none is scrolled out of view.
+    int columns = 0;
+    for (int c = 0; c < model->columnCount(); ++c)
+      if (!table->isColumnHidden(c)) columns += table->columnWidth(c);
+    if (columns > table->viewport()->width())
+      fail(table, QStringLiteral("columns need %1 px, view %2")
+                      .arg(columns)
+                      .arg(table->viewport()->width()));
+    QHeaderView* top = table->horizontalHeader();
+    QHeaderView* side = table->verticalHeader();
+    const QFontMetrics headerFm(top->font());
+    if (top->isVisible())
+      for (int c = 0; c < model->columnCount(); ++c) {
+        const QString text = model->headerData(c, Qt::Horizontal).toString();
+        fits(top, text, headerFm.horizontalAdvance(text) + 4, top->sectionSize(c));
+      }
+    const int first = std::max(0, table->rowAt(0));
+    int last = table->rowAt(table->viewport()->height() - 1);
+    if (last < 0) last = model->rowCount() - 1;
+    const QFontMetrics cellFm(table->font());
+    for (int r = first; r <= last; ++r) {
+      if (side->isVisible()) {
+        const QString text = model->headerData(r, Qt::Vertical).toString();
+        fits(side, text, QFontMetrics(side->font()).horizontalAdvance(text) + 4, side->width());
+      }
+      for (int c = 0; c < model->columnCount(); ++c) {
+        const QString text = model->index(r, c).data().toString();
+        if (text.isEmpty()) continue;
+        fits(table, QStringLiteral("%1 (row %2)").arg(text).arg(r),
+             cellFm.horizontalAdvance(text) + margin, table->columnWidth(c));
+      }
+    }
+  }
+
+  static bool isControl(const QWidget* w) {
+    return w->isVisible() && !w->isWindow() && w->width() > 0 && w->height() > 0;
+  }
+
+  void checkOverlaps(QWidget* parent) {
+    if (qobject_cast<QAbstractScrollArea*>(parent) || qobject_cast<QComboBox*>(parent) ||
+        qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QTabWidget*>(parent))
+      return;
+    const QList<QWidget*> children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (int a = 0; a < children.size(); ++a) {
+      if (!isControl(children[a])) continue;
+      for (int b = a + 1; b < children.size(); ++b) {
+        if (!isControl(children[b])) continue;
+        if (children[a]->geometry().intersects(children[b]->geometry()))
+          fail(children[a], QStringLiteral("overlaps %1").arg(children[b]->objectName()));
+      }
+    }
+  }
+
+  QString state_;
+};
+
+class Layout : public WindowTest {
+ protected:
+  QTabWidget* pages() { return child<QTabWidget>("PageControl1"); }
+  QWidget* widget(const char* name) { return child<QWidget>(name); }
+
+  void selectPage(const char* page) {
+    pages()->setCurrentWidget(widget(page));
+    QApplication::processEvents();
+  }
+
+  void shoot(const QString& name) {
+    const QString folder = qEnvironmentVariable("VARNIX_SCREENSHOT_DIR");
+    if (folder.isEmpty()) return;
+    QApplication::processEvents();
+    QGuiApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + name + ".png");
+  }
+
+  // Checks the main window with its page `page` in front.
+  void checkPage(const QString& state, const char* page) {
+    selectPage(page);
+    LayoutCheck check(state + u' ' + QString::fromLatin1(page));
+    check.window(window.get());
+    problems << check.problems;
+    shoot(state + u'-' + QString::fromLatin1(page));
+  }
+
+  void checkSecondary(const QString& state, QWidget* top, const QString& title) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+    LayoutCheck check(state + u' ' + top->objectName());
+    check.window(top);
+    check.title(top, title);
+    problems << check.problems;
+    shoot(state + u'-' + top->objectName());
+  }
+
+  // Opens a message dialog with `open` and checks it while it is shown;
+  // answers it with the button `caption`.
+  void checkDialog(const QString& state, const QString& caption,
+                   const std::function<void()>& open) {
+    bool seen = false;
+    testsupport::answerNextModal(
+        [&](QWidget* dialog) {
+          (void)QTest::qWaitForWindowExposed(dialog);
+          QApplication::processEvents();
+          LayoutCheck check(state + u' ' + dialog->windowTitle());
+          check.window(dialog);
+          problems << check.problems;
+          shoot(state + QStringLiteral("-dialog-") + QString::number(++dialogs_));
+          testsupport::press(dialog, caption);
+        },
+        &seen, 5000);
+    open();
+    EXPECT_TRUE(seen) << state.toStdString();
+  }
+
+  void compute(int n) {
+    child<SpinEdit>("SpEdMinIntTestH")->setText(QString::number(n));
+    window->VypocetClick();
+    QApplication::processEvents();
+  }
+
+  QStringList problems;
+  int dialogs_ = 0;
+};
+
+TEST_F(Layout, EveryTextFitsAndNoControlsOverlap) {
+  start();
+  window->nactiPrvotniData(kExample);
+  QWidget* tower = widget("Chart2");
+  ASSERT_NE(tower, nullptr);
+  for (const bool czech : {false, true}) {
+    const QString language = czech ? QStringLiteral("cs") : QStringLiteral("en");
+    if (czech) {
+      tower->hide();
+      window->CestinaClick();
+    }
+    const QString title = QStringLiteral("V a r n i x  -  Version " VARNIX_TEST_VERSION);
+    EXPECT_EQ(window->windowTitle(), title);
+    LayoutCheck titleCheck(language);
+    titleCheck.title(window.get(), title);
+    problems << titleCheck.problems;
+    for (const int n : {10, 32, 150}) {
+      // Thousands of 3-D towers under software OpenGL would take minutes.
+      tower->setVisible(n <= 32);
+      compute(n);
+      const QString state = QStringLiteral("%1-N%2").arg(language).arg(n);
+      checkPage(state, "TabSheet1");
+      checkPage(state, "TabSheet2");
+      checkPage(state, "TabSheet3");
+      auto* dependent = child<QCheckBox>("CBZavVel");
+      dependent->setChecked(false);
+      checkPage(state + QStringLiteral("-independent"), "TabSheet3");
+      dependent->setChecked(true);
+
+      window->KoreKoefClick();
+      checkSecondary(state, window->correlationWindow(),
+                     czech ? QString::fromUtf16(u"  Varnix :   Tabulka korelačních koeficientů")
+                           : QStringLiteral("  Varnix :   Table of correlation coefficients"));
+      window->correlationWindow()->hide();
+    }
+    tower->hide();
+    compute(32);
+    window->GrafKorKoefClick();
+    checkPage(language, "TabSheet4");
+    window->GrafNumIndClick();
+    checkPage(language, "TabSheet5");
+
+    window->OVerziClick();
+    checkSecondary(language, window->aboutWindow(), QStringLiteral("   V a r n i x"));
+    window->aboutWindow()->close();
+    window->Ulozit();
+    window->VpisINIsouboru1Click();
+    checkSecondary(language, window->listingWindow(),
+                   czech ? QStringLiteral("  Varnix :   Inicializace souboru - Varnix.INI")
+                         : QStringLiteral("  Varnix :   Initial file - Varnix.INI"));
+    window->listingWindow()->close();
+
+    checkDialog(language, QStringLiteral("OK"), [&] { window->OAdresachClick(); });
+    selectPage("TabSheet3");
+    const QString existing = writeRaw("x", "histogram.dis");
+    checkDialog(language, czech ? QStringLiteral("&Ne") : QStringLiteral("&No"),
+                [&] { window->ulozHistogram(existing); });
+  }
+  EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n"
+                                  << problems.join(u'\n').toStdString();
+}
+
+}  // namespace
