@@ -53,6 +53,7 @@
 #include "views/grid_view.h"
 #include "views/histogram1d_page.h"
 #include "views/histogram2d_page.h"
+#include "views/text_fit.h"
 
 #include <functional>
 
@@ -80,26 +81,6 @@ class PageWatcher : public QObject {
  private:
   std::function<void()> relayout_;
 };
-
-// The narrowest width at which `text` wraps into no more lines than at
-// `width`: the lines come out of about equal length, so no word is left
-// alone on the last one.
-int balancedWidth(const QFontMetrics& fm, const QString& text, int width) {
-  auto lines = [&](int w) {
-    return fm.boundingRect(QRect(0, 0, w, 10000), Qt::TextWordWrap, text).height() /
-           fm.lineSpacing();
-  };
-  const int wanted = lines(width);
-  int low = 1, high = width;
-  while (low < high) {
-    const int mid = (low + high) / 2;
-    if (lines(mid) <= wanted)
-      high = mid;
-    else
-      low = mid + 1;
-  }
-  return high;
-}
 
 }  // namespace
 

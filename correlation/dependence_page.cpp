@@ -12,6 +12,7 @@
 #include "numerva/numerva.h"
 #include "texts/dependence_texts.h"
 #include "views/grid_view.h"
+#include "views/text_fit.h"
 
 namespace varnix {
 namespace {
@@ -116,6 +117,9 @@ void DependencePage::show(const Dependence& d, const std::vector<BinRuleRow>& ru
 
   const TableDependence& t = d.table;
   tableCaption_->setText(texts.tableCaption.arg(t.N).arg(t.rows).arg(t.columns));
+  // As wide as the table above it at most, in lines of equal length.
+  tableCaption_->setFixedWidth(
+      balancedWidth(tableCaption_->fontMetrics(), tableCaption_->text(), rawCaption_->width()));
   for (int c = 0; c < 3; ++c) table_->setCell(c, 0, texts.tableHeadings[c]);
   for (int k = 0; k < 7; ++k) table_->setCell(0, k + 1, texts.tableRows[k]);
   table_->setCell(1, 1, value(t.chi2));

@@ -23,6 +23,7 @@ TForm4::TForm4(IniFile& config, QWidget* parent)
   grid_->horizontalHeader()->setStretchLastSection(true);
   grid_->verticalHeader()->hide();
   grid_->setFont(interfaceFont());
+  grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
   grid_->setWordWrap(false);
   grid_->setTextElideMode(Qt::ElideNone);
   auto* layout = new QVBoxLayout(this);

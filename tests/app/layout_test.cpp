@@ -247,7 +247,8 @@ class Layout : public WindowTest {
   void shoot(const QString& name) {
     const QString folder = qEnvironmentVariable("VARNIX_SCREENSHOT_DIR");
     if (folder.isEmpty()) return;
-    QApplication::processEvents();
+    // Charts repaint their scenes a few event loop turns later.
+    QTest::qWait(300);
     QGuiApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + name + ".png");
   }
 
@@ -323,6 +324,7 @@ TEST_F(Layout, EveryTextFitsAndNoControlsOverlap) {
       checkPage(state, "TabSheet1");
       checkPage(state, "TabSheet2");
       checkPage(state, "TabSheet3");
+      checkPage(state, "TabSheet6");
       auto* dependent = child<QCheckBox>("CBZavVel");
       dependent->setChecked(false);
       checkPage(state + QStringLiteral("-independent"), "TabSheet3");
@@ -359,6 +361,56 @@ TEST_F(Layout, EveryTextFitsAndNoControlsOverlap) {
   }
   EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n"
                                   << problems.join(u'\n').toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// Page 1's raw data and global histogram tables reach down to 6 px above the
+// page's bottom, and its two columns start at their design heights: at first
+// start, in a window of a stored size, and after the window was resized while
+// another page was in front.
+TEST_F(Layout, Page1TablesFollowTheWindow) {
+  struct Case {
+    const char* name;
+    QSize stored;              // empty: no settings file
+    QSize resizedBehindPage2;  // empty: not resized
+  };
+  const Case cases[] = {
+      {"first start", {}, {}},
+      {"stored 1250 x 1000", {1250, 1000}, {}},
+      {"resized behind page 2", {}, {1200, 900}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.stored.isValid())
+      writeConfig(QStringLiteral("[--  Position  --]\nRootModul*Form1.width=%1\n"
+                                 "RootModul*Form1.height=%2\n")
+                      .arg(c.stored.width())
+                      .arg(c.stored.height())
+                      .toLatin1());
+    start();
+    window->nactiPrvotniData(kExample);
+    window->VypocetClick();
+    if (c.resizedBehindPage2.isValid()) {
+      selectPage("TabSheet2");
+      window->resize(c.resizedBehindPage2);
+      QApplication::processEvents();
+    }
+    selectPage("TabSheet1");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QWidget* page = widget("TabSheet1");
+    for (const char* table : {"StringGrid9", "StringGrid2"})
+      EXPECT_EQ(widget(table)->geometry().bottom() + 1, page->height() - 6) << table;
+    EXPECT_EQ(widget("EdNazev")->y(), 32);
+    EXPECT_EQ(widget("StringGrid2")->y(), 32);
+    EXPECT_EQ(widget("StringGrid1")->y(), 89);
+    EXPECT_EQ(widget("StringGrid9")->y(), 183);
+    window->hide();
+    window.reset();
+    QFile::remove(dir.filePath("Varnix.INI"));
+  }
 }
 
 }  // namespace
