@@ -1,5 +1,5 @@
 // Cost of the computing core with 10000 pairs: reading the file, one
-// computation at N = 150, and the two sweeps over N = 4 .. 150.
+// computation at N = 150, the two sweeps over N = 4 .. 150 alone and together.
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QFile>
@@ -60,6 +60,13 @@ void BM_IndexSweep(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(indexSweep(*model, true));
 }
 
+// Both sweeps in one pass over N, as `varnix-batch --sweep` runs them.
+void BM_BothSweeps(benchmark::State& state) {
+  auto model = loaded(32);
+  RUN(*model);
+  for (auto _ : state) benchmark::DoNotOptimize(fullSweep(*model, true));
+}
+
 void BM_CorrelationTable(benchmark::State& state) {
   auto model = loaded(32);
   RUN(*model);
@@ -70,6 +77,7 @@ BENCHMARK(BM_ReadRawDataFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComputeAt150)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoefficientSweep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexSweep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BothSweeps)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrelationTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace

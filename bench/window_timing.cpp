@@ -1,17 +1,27 @@
-// Times the main window's open and compute commands with 10000 pairs, from the
-// command until the window has painted its tables. Run under a display (Xvfb):
+// Times the main window with 10000 pairs: the open and compute commands until
+// the window has painted its tables; both sweeps, how often their graph
+// repaints and how soon Break asks its question; page 3 in front (compute, the
+// switch of views, turning the towers); and the resident memory. Run under a
+// display (Xvfb):
 //   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/bin/window_timing
+#include <QtCharts/QChartView>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
 
 #include <algorithm>
 #include <cstdio>
-#include <random>
+#include <fstream>
+#include <string>
+#include <vector>
 
-#include <QtWidgets/QCheckBox>
 #include "app/main_window.h"
 #include "app/spin_edit.h"
 #include "bench_data.h"
@@ -43,6 +53,49 @@ double bestMilliseconds(int runs, QWidget& window, Action action) {
   return best;
 }
 
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Resident memory of this process in MB.
+double residentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+  return 0;
+}
+
+// Processes events until `done` holds (at most a minute).
+template <typename Done>
+void waitUntil(Done done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Counts the paint events of one widget and the longest time between two.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  void restart() {
+    count = 0;
+    longestGap = 0;
+    clock.start();
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++count;
+      longestGap = std::max(longestGap, clock.restart());
+    }
+    return false;
+  }
+  int count = 0;
+  qint64 longestGap = 0;
+  QElapsedTimer clock;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -67,28 +120,62 @@ int main(int argc, char* argv[]) {
   window.createSecondaryWindows();
   window.show();
   QApplication::processEvents();
+  auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+  auto* intervals = window.findChild<varnix::SpinEdit*>(QStringLiteral("SpEdMinIntTestH"));
 
   const double open = bestMilliseconds(5, window, [&] { window.nactiPrvotniData(raw); });
-  window.findChild<varnix::SpinEdit*>(QStringLiteral("SpEdMinIntTestH"))->setText("150");
+  intervals->setText("150");
   // The 3-D chart renders in software here; time the rest without it.
   varnix::TowerChart* towers = window.page2D()->chart();
   towers->hide();
   const double compute = bestMilliseconds(5, window, [&] { window.VypocetClick(); });
-  towers->show();
-  QElapsedTimer clock;
-  clock.start();
-  QApplication::processEvents();
-  const double firstTowers = clock.nsecsElapsed() / 1e6;
-  // The sweeps, from the click until the window is idle again, 3-D chart hidden.
-  window.findChild<varnix::SpinEdit*>(QStringLiteral("SpEdMinIntTestH"))->setText("32");
+
+  // The sweeps, from the click until the window is idle again.
+  intervals->setText("32");
   window.VypocetClick();
-  towers->hide();
-  const double coefficientSweep = bestMilliseconds(1, window, [&] { window.GrafKorKoefClick(); });
-  const double indexSweep = bestMilliseconds(1, window, [&] { window.GrafNumIndClick(); });
+  PaintCounter coefficientPaints(
+      window.findChild<QChartView*>(QStringLiteral("Chart3"))->viewport());
+  PaintCounter indexPaints(window.findChild<QChartView*>(QStringLiteral("Chart4"))->viewport());
+  std::vector<double> coefficientRuns, indexRuns;
+  int coefficientRepaints = 0, indexRepaints = 0;
+  qint64 coefficientGap = 0, indexGap = 0;
+  for (int run = 0; run < 3; ++run) {
+    coefficientPaints.restart();
+    coefficientRuns.push_back(bestMilliseconds(1, window, [&] { window.GrafKorKoefClick(); }));
+    coefficientRepaints = coefficientPaints.count;
+    coefficientGap = std::max(coefficientGap, coefficientPaints.longestGap);
+    indexPaints.restart();
+    indexRuns.push_back(bestMilliseconds(1, window, [&] { window.GrafNumIndClick(); }));
+    indexRepaints = indexPaints.count;
+    indexGap = std::max(indexGap, indexPaints.longestGap);
+  }
+  // Break: from the click on the button until the question shows (answered Yes).
+  std::vector<double> breakAnswers;
+  for (int run = 0; run < 3; ++run) {
+    QElapsedTimer clicked;
+    QTimer::singleShot(60, &window, [&] {
+      clicked.start();
+      window.findChild<QPushButton*>(QStringLiteral("Prerus1"))->click();
+    });
+    bool asked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (asked || !clicked.isValid()) return;
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        asked = true;
+        breakAnswers.push_back(clicked.nsecsElapsed() / 1e6);
+        box->buttons().front()->click();
+      }
+    });
+    poll.start(1);
+    window.GrafNumIndClick();
+    poll.stop();
+  }
+  const double rssAfterSweeps = residentMegabytes();
+
   // The largest printout: independent view, N = 150, every cell listed.
-  window.findChild<varnix::SpinEdit*>(QStringLiteral("SpEdMinIntTestH"))->setText("150");
+  intervals->setText("150");
   window.VypocetClick();
-  towers->hide();
   window.page2D()->CBZavVel()->setChecked(false);
   window.page2D()->CBNulPrv2()->setChecked(false);
   const double printout = bestMilliseconds(1, window, [&] { window.KontTiskClick(); });
@@ -117,19 +204,83 @@ int main(int argc, char* argv[]) {
       mapPaint[c] = std::min(mapPaint[c], timer.nsecsElapsed() / 1e6);
     }
   }
+  window.page2D()->showMap(false);
+
+  // Page 3 in front: compute at N = 150 until the towers are drawn, with and
+  // without marks; the switch between the views; turning the towers.
+  window.page2D()->CBZavVel()->setChecked(true);
+  towers->show();
+  tabs->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("TabSheet3")));
+  auto untilDrawn = [&](auto action) {
+    QElapsedTimer clock;
+    clock.start();
+    const int before = towers->framesDrawn();
+    action();
+    waitUntil([&] { return towers->framesDrawn() > before && !towers->hasPendingData(); });
+    return clock.nsecsElapsed() / 1e6;
+  };
+  const double firstTowers = untilDrawn([] {});
+  std::vector<double> computeOff, computeOn, switchOff, switchOn;
+  for (bool marks : {false, true}) {
+    window.page2D()->CBMarks2D()->setChecked(marks);
+    for (int run = 0; run < 3; ++run) {
+      (marks ? computeOn : computeOff).push_back(untilDrawn([&] { window.VypocetClick(); }));
+      for (bool dependent : {false, true})
+        (marks ? switchOn : switchOff).push_back(untilDrawn([&] {
+          window.page2D()->CBZavVel()->setChecked(dependent);
+        }));
+    }
+  }
+  window.page2D()->CBMarks2D()->setChecked(false);
+  untilDrawn([] {});
+  QElapsedTimer turning;
+  turning.start();
+  int turns = 0;
+  while (turning.elapsed() < 3000) {
+    untilDrawn([&] { towers->turn(5); });
+    ++turns;
+  }
+  const double framesPerSecond = turns / (turning.nsecsElapsed() / 1e9);
+  const double rssAt150 = residentMegabytes();
+  for (int run = 0; run < 3; ++run) untilDrawn([&] { window.VypocetClick(); });
+  window.GrafKorKoefClick();
+  window.GrafNumIndClick();
+  tabs->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("TabSheet3")));
+  intervals->setText("150");
+  for (int run = 0; run < 3; ++run) untilDrawn([&] { window.VypocetClick(); });
+  const double rssRepeated = residentMegabytes();
+
   std::printf("open 10000 pairs and show page 1: %.1f ms (best of 5)\n", open);
-  std::printf("coefficient sweep N = 4..150, 10000 pairs: %.0f ms\n", coefficientSweep);
-  std::printf("index sweep N = 4..150, 10000 pairs: %.0f ms\n", indexSweep);
-  std::printf("printout of %d rows x 5 columns until the workbook is handed on: %.0f ms (%s)\n",
-              printoutRows, printout, workbook.isEmpty() ? "not written" : "written");
   std::printf("compute at N = 150 with both pages' tables and the 1-D chart: %.1f ms (best of 5)\n",
               compute);
-  std::printf("then the 3-D chart's data and first frame at N = 150 (software OpenGL): %.1f ms\n",
-              firstTowers);
+  std::printf("coefficient sweep N = 4..150, 10000 pairs: %.0f ms (median of 3)\n",
+              median(coefficientRuns));
+  std::printf("coefficient sweep graph repaints: %d, longest gap between two: %lld ms\n",
+              coefficientRepaints, static_cast<long long>(coefficientGap));
+  std::printf("index sweep N = 4..150, 10000 pairs: %.0f ms (median of 3)\n", median(indexRuns));
+  std::printf("index sweep graph repaints: %d, longest gap between two: %lld ms\n", indexRepaints,
+              static_cast<long long>(indexGap));
+  std::printf("Break during a sweep until the question shows: %.0f ms (median of 3)\n",
+              median(breakAnswers));
+  std::printf("printout of %d rows x 5 columns until the workbook is handed on: %.0f ms (%s)\n",
+              printoutRows, printout, workbook.isEmpty() ? "not written" : "written");
   std::printf(
       "2-D map at N = 150 (%dx%d px, software): data + drawing, best of 5: "
       "dependent %.1f + %.1f ms, independent %.1f + %.1f ms, dependence %.1f + %.1f ms\n",
       map->width(), map->height(), mapData[0], mapPaint[0], mapData[1], mapPaint[1], mapData[2],
       mapPaint[2]);
+  std::printf("page 3 shown, the 3-D chart's first frame at N = 150: %.0f ms\n", firstTowers);
+  std::printf("page 3 in front, compute at N = 150 until drawn, marks off: %.0f ms (median of 3)\n",
+              median(computeOff));
+  std::printf("page 3 in front, compute at N = 150 until drawn, marks on: %.0f ms (median of 3)\n",
+              median(computeOn));
+  std::printf("page 3, switch of view at N = 150, marks off: %.0f ms (median of 6)\n",
+              median(switchOff));
+  std::printf("page 3, switch of view at N = 150, marks on: %.0f ms (median of 6)\n",
+              median(switchOn));
+  std::printf("page 3, turning the towers at N = 150: %.1f frames per second\n", framesPerSecond);
+  std::printf("resident memory after the sweeps at N = 32: %.0f MB\n", rssAfterSweeps);
+  std::printf("resident memory after computing N = 150 on page 3: %.0f MB\n", rssAt150);
+  std::printf("resident memory after 6 more computes and both sweeps: %.0f MB\n", rssRepeated);
   return 0;
 }

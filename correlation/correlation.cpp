@@ -131,19 +131,21 @@ CorrelationRows VypKorelace(const DataModel& model) {
   return result;
 }
 
-CoefficientRow dependentHistogramCoefficients(const DataModel& model) {
+CoefficientRow cellCoefficients(int N, const double* mid1, const double* mid2,
+                                const int* classCount1, const int* classCount2,
+                                const int* cellCount) {
   Samples& s = samples();
-  const int N = model.TridaN;
   // Average ranks of the classes of each quantity in the expanded sample;
   // classes whose midpoints are equal share their ranks.
   double rank[3][kMaxTridaN + 1] = {};
+  const double* mid[3] = {nullptr, mid1, mid2};
+  const int* classCount[3] = {nullptr, classCount1, classCount2};
   for (int h = 1; h <= 2; ++h) {
     long long before = 0;
     for (int first = 1; first <= N;) {
       int last = first;
-      long long count = roundCount(model.JednHist[h][first][2]);
-      while (last < N && model.JednHist[h][last + 1][1] == model.JednHist[h][first][1])
-        count += roundCount(model.JednHist[h][++last][2]);
+      long long count = classCount[h][first];
+      while (last < N && mid[h][last + 1] == mid[h][first]) count += classCount[h][++last];
       const double r = static_cast<double>(before) + static_cast<double>(count + 1) * 0.5;
       for (int c = first; c <= last; ++c) rank[h][c] = r;
       before += count;
@@ -152,16 +154,16 @@ CoefficientRow dependentHistogramCoefficients(const DataModel& model) {
   }
   static thread_local double rankX[kMaxVzorku + 1], rankY[kMaxVzorku + 1];
   int k = -1;
-  const int cells = N * N;
-  for (int p = 1; p <= cells && k + 1 < kMaxVzorku; ++p) {
-    const double* g = model.GlobHist[p];
-    if (!(g[3] > 0)) continue;
-    ++k;
-    s.PoleX[k] = g[1];
-    s.PoleY[k] = g[2];
-    s.A[k] = roundCount(g[3]);
-    rankX[k] = rank[1][(p - 1) / N + 1];
-    rankY[k] = rank[2][(p - 1) % N + 1];
+  for (int i = 1, p = 0; i <= N && k + 1 < kMaxVzorku; ++i) {
+    for (int j = 1; j <= N && k + 1 < kMaxVzorku; ++j, ++p) {
+      if (cellCount[p] <= 0) continue;
+      ++k;
+      s.PoleX[k] = mid1[i];
+      s.PoleY[k] = mid2[j];
+      s.A[k] = cellCount[p];
+      rankX[k] = rank[1][i];
+      rankY[k] = rank[2][j];
+    }
   }
   CoefficientRow row;
   row.computed = true;
@@ -171,6 +173,24 @@ CoefficientRow dependentHistogramCoefficients(const DataModel& model) {
   row.pearson = lintora::Pearson2a(k + 1, s.PoleX, s.PoleY, a);
   row.spearman = lintora::Pearson2a(k + 1, rankX, rankY, a);
   return row;
+}
+
+CoefficientRow dependentHistogramCoefficients(const DataModel& model) {
+  const int N = model.TridaN;
+  double mid1[kMaxTridaN + 1] = {}, mid2[kMaxTridaN + 1] = {};
+  int count1[kMaxTridaN + 1] = {}, count2[kMaxTridaN + 1] = {};
+  for (int c = 1; c <= N; ++c) {
+    mid1[c] = model.GlobHist[(c - 1) * N + 1][1];
+    mid2[c] = model.GlobHist[c][2];
+    count1[c] = roundCount(model.JednHist[1][c][2]);
+    count2[c] = roundCount(model.JednHist[2][c][2]);
+  }
+  static thread_local int cells[kMaxBunek];
+  for (int p = 1; p <= N * N; ++p) {
+    const double g = model.GlobHist[p][3];
+    cells[p - 1] = g > 0 ? roundCount(g) : 0;
+  }
+  return cellCoefficients(N, mid1, mid2, count1, count2, cells);
 }
 
 double dependentIndex(int N, int K1) {

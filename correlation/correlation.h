@@ -41,6 +41,11 @@ CorrelationRows VypKorelace(const DataModel& model);
 // follow the class order, so no sorting is needed; the values are those of
 // the expanded sample up to rounding.
 CoefficientRow dependentHistogramCoefficients(const DataModel& model);
+// The same from the parts of a histogram: the class midpoints and class counts
+// of both quantities (1 .. N) and the counts of the N x N cells in cell order.
+CoefficientRow cellCoefficients(int N, const double* mid1, const double* mid2,
+                                const int* classCount1, const int* classCount2,
+                                const int* cellCount);
 
 // Share of empty cells among the N x N cells: (N*N - K1) / (N*N).
 double dependentIndex(int N, int K1);

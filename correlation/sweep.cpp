@@ -1,5 +1,11 @@
 #include "correlation/sweep.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <numeric>
+
 #include "correlation/correlation.h"
 #include "data/histogram.h"
 #include "data/histogram_views.h"
@@ -27,6 +33,121 @@ std::vector<Row> sweep(DataModel& model, Step step,
   return rows;
 }
 
+// The joint counts of the pairs for one N after another. The pairs are sorted
+// once by each quantity; since the class of a value never falls as the value
+// grows, every class is a run of the sorted order, found by a binary search on
+// its bounds with the same classification as the computation. For each N the
+// pairs are then counted in one pass, class by class of the first quantity.
+// (A run found this way may be empty; the fix-up steps only move over values
+// of the neighbouring classes, so they stay short.)
+struct Keyed {
+  double value;
+  int pair;
+};
+
+// The pairs in ascending order of quantity c, equal values in pair order: a
+// radix sort on the bits of the values, ordered as the numbers are.
+std::vector<Keyed> sortedPairs(const DataModel& model, int c) {
+  const int n = model.PocetPrvku;
+  std::vector<std::uint64_t> keys(n), keysScratch(n);
+  std::vector<int> pairs(n), pairsScratch(n);
+  for (int k = 0; k < n; ++k) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &model.PrvData[k + 1][c], sizeof bits);
+    constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
+    keys[k] = bits & kSign ? ~bits : bits | kSign;
+    pairs[k] = k + 1;
+  }
+  for (int shift = 0; shift < 64; shift += 16) {
+    std::vector<int> start(65537, 0);
+    for (int k = 0; k < n; ++k) ++start[((keys[k] >> shift) & 0xFFFF) + 1];
+    if (start[1 + ((keys[0] >> shift) & 0xFFFF)] == n) continue;  // one digit value: in order
+    for (int d = 0; d < 65536; ++d) start[d + 1] += start[d];
+    for (int k = 0; k < n; ++k) {
+      const int to = start[(keys[k] >> shift) & 0xFFFF]++;
+      keysScratch[to] = keys[k];
+      pairsScratch[to] = pairs[k];
+    }
+    keys.swap(keysScratch);
+    pairs.swap(pairsScratch);
+  }
+  std::vector<Keyed> sorted(n);
+  for (int r = 0; r < n; ++r) sorted[r] = {model.PrvData[pairs[r]][c], pairs[r]};
+  return sorted;
+}
+
+class SweepCounter {
+ public:
+  explicit SweepCounter(const DataModel& model) {
+    const int n = model.PocetPrvku;
+    const std::vector<Keyed> by1 = sortedPairs(model, 1), by2 = sortedPairs(model, 2);
+    sorted1_.resize(n);
+    sorted2_.resize(n);
+    std::vector<int> rank2(n + 1);
+    for (int r = 0; r < n; ++r) {
+      sorted1_[r] = by1[r].value;
+      sorted2_[r] = by2[r].value;
+      rank2[by2[r].pair] = r;
+    }
+    rank2ByRank1_.resize(n);
+    for (int r = 0; r < n; ++r) rank2ByRank1_[r] = rank2[by1[r].pair];
+    class2OfRank2_.resize(n);
+  }
+
+  // Counts for the class widths of N that `model` holds.
+  void count(const DataModel& model, int N) {
+    runs(sorted1_, model.MinMax[1][1], model.MinMax[3][1], N, start1_);
+    runs(sorted2_, model.MinMax[1][2], model.MinMax[3][2], N, start2_);
+    for (int j = 1; j <= N; ++j) {
+      classCount2[j] = start2_[j + 1] - start2_[j];
+      std::fill(class2OfRank2_.begin() + start2_[j], class2OfRank2_.begin() + start2_[j + 1],
+                static_cast<std::uint8_t>(j - 1));
+    }
+    std::fill(cells, cells + N * N, 0);
+    for (int i = 1; i <= N; ++i) {
+      classCount1[i] = start1_[i + 1] - start1_[i];
+      int* row = cells + (i - 1) * N;
+      for (int r = start1_[i]; r < start1_[i + 1]; ++r) ++row[class2OfRank2_[rank2ByRank1_[r]]];
+    }
+  }
+
+  int cells[kMaxBunek];  // (i - 1) * N + (j - 1)
+  int classCount1[kMaxTridaN + 1];
+  int classCount2[kMaxTridaN + 1];
+
+ private:
+  // start[c]: the first sorted position of class c; start[N + 1] the end.
+  // The bound between classes c and c + 1 lies near min + c * width: a search
+  // by value finds it, and the classification itself settles the last step.
+  static void runs(const std::vector<double>& sorted, double min, double width, int N, int* start) {
+    const Classifier classOf(min, width, N);
+    const auto begin = sorted.begin(), end = sorted.end();
+    auto first = begin;
+    start[1] = 0;
+    for (int c = 1; c < N; ++c) {
+      auto bound = std::upper_bound(first, end, min + c * width);
+      while (bound != first && classOf(*(bound - 1)) > c) --bound;
+      while (bound != end && classOf(*bound) <= c) ++bound;
+      first = bound;
+      start[c + 1] = static_cast<int>(first - begin);
+    }
+    start[N + 1] = static_cast<int>(sorted.size());
+  }
+
+  std::vector<double> sorted1_, sorted2_;
+  std::vector<int> rank2ByRank1_;  // the rank by quantity 2 of the pairs, in order of quantity 1
+  std::vector<std::uint8_t> class2OfRank2_;
+  int start1_[kMaxTridaN + 2] = {};
+  int start2_[kMaxTridaN + 2] = {};
+};
+
+// Class midpoints for N, each the previous one plus the width, as the
+// computation accumulates them.
+void midpoints(double min, double width, int N, double* mid) {
+  double m = min - width / 2;
+  for (int c = 1; c <= N; ++c) mid[c] = m = m + width;
+}
+
 }  // namespace
 
 QString coefficientTableN(int N) {
@@ -43,7 +164,10 @@ CoefficientSweepRow coefficientSweepStep(DataModel& model, int N) {
   setIntervalCount(model, N);
   model.RadGrafKore = N - 3;
   RUN(model);
-  const CoefficientRow coefficients = dependentHistogramCoefficients(model);
+  return coefficientRowOf(N, dependentHistogramCoefficients(model));
+}
+
+CoefficientSweepRow coefficientRowOf(int N, const CoefficientRow& coefficients) {
   CoefficientSweepRow row;
   row.N = N;
   row.nText = coefficientTableN(N);
@@ -106,15 +230,39 @@ std::vector<CoefficientSweepRow> coefficientSweep(
 }
 
 std::vector<SweepRow> fullSweep(DataModel& model, bool onlyNonZero1D) {
+  // Each N gives the same numbers as the computation followed by the
+  // coefficient and index steps, from the joint counts alone.
   model.BolGrafKore = model.BolKorelace = true;
-  auto rows = sweep<SweepRow>(model,
-                              [&](int N) {
-                                SweepRow row;
-                                row.coefficients = coefficientSweepStep(model, N);
-                                row.indices = indexRowOfComputed(model, onlyNonZero1D);
-                                return row;
-                              },
-                              {});
+  const int before = model.TridaN;
+  auto counter = std::make_unique<SweepCounter>(model);
+  std::vector<SweepRow> rows;
+  rows.reserve(kSweepLastN - kSweepFirstN + 1);
+  double mid1[kMaxTridaN + 1], mid2[kMaxTridaN + 1];
+  for (int N = kSweepFirstN; N <= kSweepLastN; ++N) {
+    setIntervalCount(model, N);
+    model.RadGrafKore = N - 3;
+    counter->count(model, N);
+    midpoints(model.MinMax[1][1], model.MinMax[3][1], N, mid1);
+    midpoints(model.MinMax[1][2], model.MinMax[3][2], N, mid2);
+    SweepRow row;
+    const CoefficientRow coefficients =
+        cellCoefficients(N, mid1, mid2, counter->classCount1, counter->classCount2, counter->cells);
+    row.coefficients = coefficientRowOf(N, coefficients);
+
+    const int occupied = static_cast<int>(
+        std::count_if(counter->cells, counter->cells + N * N, [](int c) { return c > 0; }));
+    int occupied1 = 0, occupied2 = 0;
+    for (int c = 1; c <= N; ++c) {
+      occupied1 += counter->classCount1[c] > 0;
+      occupied2 += counter->classCount2[c] > 0;
+    }
+    model.NuKoIn[N][1] = occupied;
+    model.NuKoIn[N][2] = occupied1 * occupied2;
+    row.indices = indexRow(model, N, onlyNonZero1D ? occupied1 : N, onlyNonZero1D ? occupied2 : N);
+    rows.push_back(std::move(row));
+  }
+  setIntervalCount(model, before);
+  RUN(model);
   model.BolGrafKore = model.BolKorelace = false;
   return rows;
 }

@@ -41,6 +41,9 @@ struct IndexSweepRow {
 // One step for N: takes over N, recomputes the histograms and computes what
 // the graph tables show for N.
 CoefficientSweepRow coefficientSweepStep(DataModel& model, int N);
+struct CoefficientRow;
+// The graph table's row for N from the coefficients of the dependent histogram.
+CoefficientSweepRow coefficientRowOf(int N, const CoefficientRow& coefficients);
 // `onlyNonZero1D`: the one-dimensional tables list only classes of non-zero
 // probability, which decides Nul1 and Nul2.
 IndexSweepRow indexSweepStep(DataModel& model, int N, bool onlyNonZero1D);

@@ -1,12 +1,12 @@
 // Number formatting: fixed text shapes with a point as decimal separator and a
 // blank in front of non-negative values, so that columns of signed numbers line up.
-#include <QtWidgets/QLabel>
 
 #include <cmath>
 
 #include "decimal_text.h"
 #include "numerva.h"
 #include "regional.h"
+#include "widgets_module.h"
 
 namespace numerva {
 namespace {
@@ -116,8 +116,7 @@ QString StrNa5(double s) {
 
 void Centr(QLabel* Lab, int L, int W) {
   if (!Lab) return;
-  Lab->setGeometry(L, Lab->y(), W, Lab->height());
-  Lab->setAlignment((Lab->alignment() & ~Qt::AlignHorizontal_Mask) | Qt::AlignHCenter);
+  if (const auto* widgets = detail::widgetsModule()) widgets->centreLabel(Lab, L, W);
 }
 
 }  // namespace numerva

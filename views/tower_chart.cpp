@@ -33,7 +33,29 @@ bool canMakeOpenGlContext() {
   return available;
 }
 
+class CountingBars : public Q3DBars {
+ public:
+  int frames = 0;
+
+ protected:
+  bool event(QEvent* e) override {
+    const bool done = Q3DBars::event(e);
+    if (e->type() == QEvent::UpdateRequest) ++frames;
+    return done;
+  }
+};
+
 }  // namespace
+
+int TowerChart::framesDrawn() const {
+  return graph_ ? static_cast<CountingBars*>(graph_)->frames : 0;
+}
+
+void TowerChart::turn(float degrees) {
+  if (!graph_) return;
+  Q3DCamera* camera = graph_->scene()->activeCamera();
+  camera->setXRotation(camera->xRotation() + degrees);
+}
 
 TowerChart::TowerChart(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Chart2"));
@@ -95,7 +117,7 @@ void TowerChart::ensureGraph() {
     layout->addWidget(notice_, 1);
     return;
   }
-  graph_ = new Q3DBars();
+  graph_ = new CountingBars();
   graph_->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
   // Up to 22500 towers: drawn as one static mesh, which renders far faster.
   graph_->setOptimizationHints(QAbstract3DGraph::OptimizationStatic);

@@ -32,6 +32,10 @@ class TowerChart : public QWidget {
   // Towers drawn so far (0 until the chart has been shown with data).
   int drawnRows() const { return drawnRows_; }
   bool openGlAvailable() const;
+  // Frames the 3-D view has rendered so far (for timing).
+  int framesDrawn() const;
+  // Turns the view about the vertical axis, as dragging with the mouse does.
+  void turn(float degrees);
   ChartToolbar* toolbar() const { return toolbar_; }
   QLabel* titleLabel() const { return title_; }
 
