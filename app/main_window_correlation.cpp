@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTime>
@@ -100,10 +101,25 @@ QStringList TForm1::sweepTitle(int firstMessage) const {
               formatSettings().formatTime(now.time()) + QStringLiteral(" )")};
 }
 
-// Processes pending events, then asks message 57 when an interruption was
-// requested; true when the sweep is to stop (also when the program is ending).
+namespace {
+
+// A sweep processes the pending events (repaints, clicks, key presses) at this
+// interval rather than after every N: the graph and the gauge still advance
+// steadily, a click on Break is seen within it, and the sweep does not spend
+// its time repainting the graph 147 times.
+constexpr int kSweepEventInterval = 40;  // ms
+
+}  // namespace
+
+// Processes pending events when their time has come, then asks message 57 when
+// an interruption was requested; true when the sweep is to stop (also when
+// the program is ending).
 bool TForm1::interruptionConfirmed() {
-  QApplication::processEvents();
+  static QElapsedTimer sinceEvents;
+  if (!sinceEvents.isValid() || sinceEvents.elapsed() >= kSweepEventInterval) {
+    QApplication::processEvents();
+    sinceEvents.restart();
+  }
   if (ended_) return true;
   if (!model_->Preruseni) return false;
   const int answer =

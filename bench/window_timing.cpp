@@ -10,6 +10,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QMessageBox>
@@ -123,6 +124,7 @@ int main(int argc, char* argv[]) {
   auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
   auto* intervals = window.findChild<varnix::SpinEdit*>(QStringLiteral("SpEdMinIntTestH"));
 
+  const double rssAtStart = residentMegabytes();
   const double open = bestMilliseconds(5, window, [&] { window.nactiPrvotniData(raw); });
   intervals->setText("150");
   // The 3-D chart renders in software here; time the rest without it.
@@ -205,6 +207,7 @@ int main(int argc, char* argv[]) {
     }
   }
   window.page2D()->showMap(false);
+  const double rssAfterPrintout = residentMegabytes();
 
   // Page 3 in front: compute at N = 150 until the towers are drawn, with and
   // without marks; the switch between the views; turning the towers.
@@ -220,6 +223,7 @@ int main(int argc, char* argv[]) {
     return clock.nsecsElapsed() / 1e6;
   };
   const double firstTowers = untilDrawn([] {});
+  const double rssFirstTowers = residentMegabytes();
   std::vector<double> computeOff, computeOn, switchOff, switchOn;
   for (bool marks : {false, true}) {
     window.page2D()->CBMarks2D()->setChecked(marks);
@@ -231,6 +235,8 @@ int main(int argc, char* argv[]) {
         }));
     }
   }
+  if (const QString shots = qEnvironmentVariable("VARNIX_TIMING_SHOTS"); !shots.isEmpty())
+    QGuiApplication::primaryScreen()->grabWindow(0).save(shots + "/page3_150_marks.png");
   window.page2D()->CBMarks2D()->setChecked(false);
   untilDrawn([] {});
   QElapsedTimer turning;
@@ -279,7 +285,11 @@ int main(int argc, char* argv[]) {
   std::printf("page 3, switch of view at N = 150, marks on: %.0f ms (median of 6)\n",
               median(switchOn));
   std::printf("page 3, turning the towers at N = 150: %.1f frames per second\n", framesPerSecond);
+  std::printf("resident memory at start: %.0f MB\n", rssAtStart);
   std::printf("resident memory after the sweeps at N = 32: %.0f MB\n", rssAfterSweeps);
+  std::printf("resident memory after the printout: %.0f MB\n", rssAfterPrintout);
+  std::printf("resident memory after the first frame of page 3 at N = 150: %.0f MB\n",
+              rssFirstTowers);
   std::printf("resident memory after computing N = 150 on page 3: %.0f MB\n", rssAt150);
   std::printf("resident memory after 6 more computes and both sweeps: %.0f MB\n", rssRepeated);
   return 0;

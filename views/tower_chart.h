@@ -1,20 +1,20 @@
-// The 3-D tower chart of the two-dimensional histogram (Qt DataVisualization).
-// The 3-D view is made, and given its data, only while it is visible: data
-// that arrive while it is hidden wait until it is shown. Without OpenGL it
-// shows a short notice instead.
+// The 3-D tower chart of the two-dimensional histogram: its title, its toolbar
+// and the 3-D view. The view is made, and given its data, only while the
+// chart is visible: data that arrive while it is hidden wait until it is
+// shown. Without OpenGL it shows a short notice instead.
 #pragma once
 
 #include <QtWidgets/QWidget>
 
 #include "data/histogram_views.h"
+#include "views/tower_scene.h"
 
 class QLabel;
-
-class Q3DBars;
 
 namespace varnix {
 
 class ChartToolbar;
+class TowerView;
 
 class TowerChart : public QWidget {
  public:
@@ -29,13 +29,17 @@ class TowerChart : public QWidget {
   void setData(const TwoDView& view, const TowerChartTitles& titles, Options options);
 
   bool hasPendingData() const { return pending_; }
-  // Towers drawn so far (0 until the chart has been shown with data).
+  // Rows of towers handed to the 3-D view so far (0 until shown with data).
   int drawnRows() const { return drawnRows_; }
+  // What the chart draws from the last data it was given (built when first
+  // needed, so that data replaced before they are shown cost little).
+  const TowerScene& scene() const;
   bool openGlAvailable() const;
   // Frames the 3-D view has rendered so far (for timing).
   int framesDrawn() const;
   // Turns the view about the vertical axis, as dragging with the mouse does.
   void turn(float degrees);
+  TowerView* view() const { return view_; }
   ChartToolbar* toolbar() const { return toolbar_; }
   QLabel* titleLabel() const { return title_; }
 
@@ -43,17 +47,18 @@ class TowerChart : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void ensureGraph();
+  void ensureView();
   void draw();
 
   QLabel* title_;
-  QWidget* container_ = nullptr;
   QLabel* notice_ = nullptr;
-  Q3DBars* graph_ = nullptr;
+  TowerView* view_ = nullptr;
   ChartToolbar* toolbar_;
-  TwoDView view_;
+  TwoDView data_;
   TowerChartTitles titles_;
   Options options_;
+  mutable TowerScene scene_;
+  mutable bool sceneBuilt_ = false;
   bool pending_ = false;
   int drawnRows_ = 0;
 };

@@ -22,6 +22,7 @@
 #include "views/histogram1d_page.h"
 #include "views/histogram2d_page.h"
 #include "views/tower_chart.h"
+#include "views/tower_scene.h"
 #include "window_fixture.h"
 
 namespace {
@@ -230,6 +231,31 @@ TEST_F(HistogramPages, TowerChartTakesItsDataWhenShown) {
   }
 }
 
+TEST_F(HistogramPages, TowerChartPutsEachQuantityOnItsAxis) {
+  // Cells (1, 1), (2, 4) and (4, 4): the first quantity's class is the column
+  // along the bottom axis, the second quantity's the row along the depth axis.
+  const TowerScene& scene = two->chart()->scene();
+  ASSERT_EQ(scene.N, 4);
+  EXPECT_EQ(scene.bottomAxisTitle, "X p - Statistically dependent random variable");
+  EXPECT_EQ(scene.depthAxisTitle, "Y p - quantity");
+  EXPECT_EQ(scene.valueAxisTitle, "Probability   pf (z)");
+  EXPECT_FLOAT_EQ(scene.height(2, 4), 1.0f / 3);
+  EXPECT_EQ(scene.height(4, 2), 0);
+  EXPECT_EQ(scene.markOrder,
+            (std::vector<std::pair<int, int>>{{1, 1}, {2, 4}, {4, 4}}));  // equal: cell order
+  // The titles and the marks follow their check boxes.
+  for (bool on : {true, false}) {
+    two->CBAxis2D()->setChecked(on);
+    two->CBMarks2D()->setChecked(!on);
+    EXPECT_EQ(two->chart()->scene().axisTitles, on);
+    EXPECT_EQ(two->chart()->scene().marks, !on);
+  }
+  // The independent view: every cell whose two classes hold pairs.
+  two->CBZavVel()->setChecked(false);
+  EXPECT_EQ(two->chart()->scene().markOrder.size(), 3u * 2u);
+  EXPECT_FLOAT_EQ(two->chart()->scene().height(1, 4), 1.0f / 3 * 2.0f / 3);
+}
+
 TEST_F(HistogramPages, LanguageSwitchKeepsTheChosenQuantity) {
   one->CBJednHist()->setCurrentIndex(1);
   child<QAction>("Cestina")->trigger();
@@ -260,6 +286,36 @@ TEST(CellPainter, FillsThePaintedColumns) {
       singleColourTablePainter(QColor(255, 217, 198), 3, nullptr));
   EXPECT_TRUE(single->colourOf(1) && single->colourOf(2));
   EXPECT_EQ(single->colourOf(0), nullptr);
+}
+
+TEST(TowerMarks, TextsInTheValueFormat) {
+  const std::pair<double, const char*> cases[] = {
+      {0.0123, "0.012"}, {0.5, "0.5"}, {1, "1"}, {0.0004, "0"}, {0.25, "0.25"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(markText(value), text) << value;
+}
+
+TEST(TowerMarks, EveryMarkThatFitsIsDrawnTheHighestFirst) {
+  const QRectF area(0, 0, 1000, 800);
+  // Far apart: all of them, also far beyond a few hundred.
+  std::vector<QRectF> apart;
+  for (int k = 0; k < 1000; ++k) apart.emplace_back((k % 40) * 25, (k / 40) * 30, 20, 14);
+  EXPECT_EQ(chooseMarks(apart, area).size(), 1000u);
+  // Overlapping: the one given first (the higher tower) wins; a mark that
+  // leaves the chart is not drawn.
+  const std::vector<QRectF> crowded = {
+      {100, 100, 40, 14}, {120, 105, 40, 14}, {200, 100, 40, 14}, {990, 10, 40, 14}};
+  EXPECT_EQ(chooseMarks(crowded, area), (std::vector<int>{0, 2}));
+}
+
+TEST(TowerMarks, ClassLabelsStepSoThatTheyDoNotTouch) {
+  struct Case {
+    int N;
+    double spacing, width;
+    int step;
+  };
+  const Case cases[] = {{10, 30, 20, 1}, {150, 4, 20, 10}, {150, 2, 20, 20}, {4, 1, 100, 4}};
+  for (const Case& c : cases)
+    EXPECT_EQ(classLabelStep(c.N, c.spacing, c.width), c.step) << c.N << " " << c.spacing;
 }
 
 }  // namespace

@@ -193,19 +193,49 @@ TEST(Sweeps, IndexCountsAreThoseTheViewsRecord) {
   }
 }
 
+// The combined sweep counts each N on its own; every number must be the one
+// the step-by-step sweeps give, also where values lie on class bounds (whole
+// numbers), where a quantity is constant, and for both listings.
 TEST(Sweeps, FullSweepMatchesTheTwoSweeps) {
-  auto model = computed(dependentPairs(500), 25);
-  ASSERT_TRUE(model);
-  const auto both = fullSweep(*model, false);
-  const auto coefficients = coefficientSweep(*model);
-  const auto indices = indexSweep(*model, false);
-  ASSERT_EQ(both.size(), 147u);
-  for (std::size_t k = 0; k < both.size(); ++k) {
-    EXPECT_EQ(both[k].coefficients.pearsonText, coefficients[k].pearsonText);
-    EXPECT_EQ(both[k].indices.K1, indices[k].K1);
-    EXPECT_EQ(both[k].indices.independentIndex, indices[k].independentIndex);
+  Pairs bounds, constant;
+  for (int k = 0; k < 600; ++k) {
+    bounds.emplace_back(k % 11, (k * 7) % 23 - 5);
+    constant.emplace_back(2.5, std::sin(k));
   }
-  EXPECT_EQ(model->TridaN, 25);
+  const Pairs sets[] = {dependentPairs(500), bounds, constant, {{1, 2}, {3, 4}}};
+  for (const Pairs& pairs : sets) {
+    for (bool onlyNonZero : {false, true}) {
+      auto model = computed(pairs, 25);
+      ASSERT_TRUE(model);
+      const auto both = fullSweep(*model, onlyNonZero);
+      int K1[kMaxTridaN + 1], K2[kMaxTridaN + 1];
+      for (int N = kSweepFirstN; N <= kSweepLastN; ++N) {
+        K1[N] = model->NuKoIn[N][1];
+        K2[N] = model->NuKoIn[N][2];
+      }
+      const auto coefficients = coefficientSweep(*model);
+      const auto indices = indexSweep(*model, onlyNonZero);
+      ASSERT_EQ(both.size(), 147u);
+      for (std::size_t k = 0; k < both.size(); ++k) {
+        const CoefficientSweepRow& c = both[k].coefficients;
+        const IndexSweepRow& i = both[k].indices;
+        const auto same = [](double a, double b) {
+          return a == b || (std::isnan(a) && std::isnan(b));
+        };
+        EXPECT_TRUE(same(c.pearson, coefficients[k].pearson)) << c.N;
+        EXPECT_TRUE(same(c.spearman, coefficients[k].spearman)) << c.N;
+        EXPECT_EQ(c.pearsonText, coefficients[k].pearsonText);
+        EXPECT_EQ(c.spearmanText, coefficients[k].spearmanText);
+        EXPECT_EQ(i.K1, indices[k].K1);
+        EXPECT_EQ(i.K2, indices[k].K2);
+        EXPECT_EQ(K1[i.N], indices[k].K1);
+        EXPECT_EQ(K2[i.N], indices[k].K2);
+        EXPECT_TRUE(same(i.dependentIndex, indices[k].dependentIndex));
+        EXPECT_TRUE(same(i.independentIndex, indices[k].independentIndex));
+      }
+      EXPECT_EQ(model->TridaN, 25);
+    }
+  }
 }
 
 TEST(Sweeps, IndexSweepRowsAndTexts) {
