@@ -8,6 +8,11 @@ namespace {
 
 const QString kTahoma = QStringLiteral("Tahoma");
 
+QString& family() {
+  static QString name = kTahoma;
+  return name;
+}
+
 // Wine's Tahoma has Tahoma's widths and covers the Czech letters.
 const char* const kWineTahoma[] = {"/usr/share/wine/fonts/tahoma.ttf",
                                    "/usr/share/wine/fonts/tahomabd.ttf"};
@@ -33,8 +38,12 @@ void installInterfaceFont() {
   QFont::insertSubstitutions(kTahoma, tahomaSubstitutes());
 }
 
+void setInterfaceFamily(const QString& name) {
+  family() = name;
+}
+
 QFont interfaceFont() {
-  QFont font(kTahoma);
+  QFont font(family());
   font.setPixelSize(11);
   return font;
 }

@@ -15,8 +15,12 @@ namespace varnix {
 // substitutes of Tahoma; needs a QGuiApplication. Safe to call more than once.
 void installInterfaceFont();
 
-// Tahoma 11 px.
+// Tahoma 11 px (or the family set below).
 QFont interfaceFont();
+
+// The family that interfaceFont() asks for, "Tahoma" unless set; the layout
+// tests set a wider face to see that every text still fits.
+void setInterfaceFamily(const QString& family);
 
 // The faces that stand in for Tahoma, in the order they are tried.
 QStringList tahomaSubstitutes();

@@ -29,6 +29,7 @@
 #include "correlation/correlation_window.h"
 #include "settings/listing_window.h"
 #include "support/modal_answer.h"
+#include "views/interface_font.h"
 #include "window_fixture.h"
 
 #include <functional>
@@ -296,69 +297,87 @@ class Layout : public WindowTest {
     QApplication::processEvents();
   }
 
+  // Opens the example and checks every page, secondary window and dialog at
+  // N = 10, 32 and 150 in both languages.
+  void visitEverything() {
+    start();
+    window->nactiPrvotniData(kExample);
+    QWidget* tower = widget("Chart2");
+    ASSERT_NE(tower, nullptr);
+    for (const bool czech : {false, true}) {
+      const QString language = face_ + (czech ? QStringLiteral("-cs") : QStringLiteral("-en"));
+      if (czech) {
+        tower->hide();
+        window->CestinaClick();
+      }
+      const QString title = QStringLiteral("V a r n i x  -  Version " VARNIX_TEST_VERSION);
+      EXPECT_EQ(window->windowTitle(), title);
+      LayoutCheck titleCheck(language);
+      titleCheck.title(window.get(), title);
+      problems << titleCheck.problems;
+      for (const int n : {10, 32, 150}) {
+        // Thousands of 3-D towers under software OpenGL would take minutes.
+        tower->setVisible(n <= 32);
+        compute(n);
+        const QString state = QStringLiteral("%1-N%2").arg(language).arg(n);
+        checkPage(state, "TabSheet1");
+        checkPage(state, "TabSheet2");
+        checkPage(state, "TabSheet3");
+        checkPage(state, "TabSheet6");
+        auto* dependent = child<QCheckBox>("CBZavVel");
+        dependent->setChecked(false);
+        checkPage(state + QStringLiteral("-independent"), "TabSheet3");
+        dependent->setChecked(true);
+
+        window->KoreKoefClick();
+        checkSecondary(state, window->correlationWindow(),
+                       czech ? QString::fromUtf16(u"  Varnix :   Tabulka korelačních koeficientů")
+                             : QStringLiteral("  Varnix :   Table of correlation coefficients"));
+        window->correlationWindow()->hide();
+      }
+      tower->hide();
+      compute(32);
+      window->GrafKorKoefClick();
+      checkPage(language, "TabSheet4");
+      window->GrafNumIndClick();
+      checkPage(language, "TabSheet5");
+
+      window->OVerziClick();
+      checkSecondary(language, window->aboutWindow(), QStringLiteral("   V a r n i x"));
+      window->aboutWindow()->close();
+      window->Ulozit();
+      window->VpisINIsouboru1Click();
+      checkSecondary(language, window->listingWindow(),
+                     czech ? QStringLiteral("  Varnix :   Inicializace souboru - Varnix.INI")
+                           : QStringLiteral("  Varnix :   Initial file - Varnix.INI"));
+      window->listingWindow()->close();
+
+      checkDialog(language, QStringLiteral("OK"), [&] { window->OAdresachClick(); });
+      selectPage("TabSheet3");
+      const QString existing = writeRaw("x", "histogram.dis");
+      checkDialog(language, czech ? QStringLiteral("&Ne") : QStringLiteral("&No"),
+                  [&] { window->ulozHistogram(existing); });
+    }
+  }
+
   QStringList problems;
+  QString face_;  // first letter of the face, in the state names
   int dialogs_ = 0;
 };
 
+// With the program's face and with DejaVu Sans, the wider face a Linux
+// desktop may give instead.
 TEST_F(Layout, EveryTextFitsAndNoControlsOverlap) {
-  start();
-  window->nactiPrvotniData(kExample);
-  QWidget* tower = widget("Chart2");
-  ASSERT_NE(tower, nullptr);
-  for (const bool czech : {false, true}) {
-    const QString language = czech ? QStringLiteral("cs") : QStringLiteral("en");
-    if (czech) {
-      tower->hide();
-      window->CestinaClick();
-    }
-    const QString title = QStringLiteral("V a r n i x  -  Version " VARNIX_TEST_VERSION);
-    EXPECT_EQ(window->windowTitle(), title);
-    LayoutCheck titleCheck(language);
-    titleCheck.title(window.get(), title);
-    problems << titleCheck.problems;
-    for (const int n : {10, 32, 150}) {
-      // Thousands of 3-D towers under software OpenGL would take minutes.
-      tower->setVisible(n <= 32);
-      compute(n);
-      const QString state = QStringLiteral("%1-N%2").arg(language).arg(n);
-      checkPage(state, "TabSheet1");
-      checkPage(state, "TabSheet2");
-      checkPage(state, "TabSheet3");
-      checkPage(state, "TabSheet6");
-      auto* dependent = child<QCheckBox>("CBZavVel");
-      dependent->setChecked(false);
-      checkPage(state + QStringLiteral("-independent"), "TabSheet3");
-      dependent->setChecked(true);
-
-      window->KoreKoefClick();
-      checkSecondary(state, window->correlationWindow(),
-                     czech ? QString::fromUtf16(u"  Varnix :   Tabulka korelačních koeficientů")
-                           : QStringLiteral("  Varnix :   Table of correlation coefficients"));
-      window->correlationWindow()->hide();
-    }
-    tower->hide();
-    compute(32);
-    window->GrafKorKoefClick();
-    checkPage(language, "TabSheet4");
-    window->GrafNumIndClick();
-    checkPage(language, "TabSheet5");
-
-    window->OVerziClick();
-    checkSecondary(language, window->aboutWindow(), QStringLiteral("   V a r n i x"));
-    window->aboutWindow()->close();
-    window->Ulozit();
-    window->VpisINIsouboru1Click();
-    checkSecondary(language, window->listingWindow(),
-                   czech ? QStringLiteral("  Varnix :   Inicializace souboru - Varnix.INI")
-                         : QStringLiteral("  Varnix :   Initial file - Varnix.INI"));
-    window->listingWindow()->close();
-
-    checkDialog(language, QStringLiteral("OK"), [&] { window->OAdresachClick(); });
-    selectPage("TabSheet3");
-    const QString existing = writeRaw("x", "histogram.dis");
-    checkDialog(language, czech ? QStringLiteral("&Ne") : QStringLiteral("&No"),
-                [&] { window->ulozHistogram(existing); });
+  for (const QString face : {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")}) {
+    setInterfaceFamily(face);
+    face_ = face.left(1);
+    visitEverything();
+    window->hide();
+    window.reset();
+    QFile::remove(dir.filePath("Varnix.INI"));
   }
+  setInterfaceFamily(QStringLiteral("Tahoma"));
+
   EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n"
                                   << problems.join(u'\n').toStdString();
 }
