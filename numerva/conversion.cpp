@@ -1,12 +1,13 @@
 // Text-to-number conversions that complain in an error dialog when the text is
 // not a number: optional blanks in front, an optional sign, digits with a point
 // as decimal separator and an optional exponent; nothing may follow.
-#include <cerrno>
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 
+#include "decimal_parse.h"
 #include "numerva.h"
 
 namespace numerva {
@@ -18,30 +19,16 @@ bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// The text without its leading blanks, when it is a decimal floating-point
-// number in the accepted shape; otherwise empty.
-std::string floatLiteral(const QString& text) {
+// The value of a text that is a decimal floating-point number in the accepted
+// shape after optional leading blanks; read the same way in every locale.
+// Nothing when the text has another shape or the value is beyond the type.
+template <typename T>
+std::optional<T> floatValue(const QString& text) {
   const std::string s = text.toStdString();
-  size_t i = 0;
-  while (i < s.size() && s[i] == ' ') ++i;
-  const size_t start = i;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  size_t digits = 0;
-  while (i < s.size() && isDigit(s[i])) ++i, ++digits;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && isDigit(s[i])) ++i, ++digits;
-  }
-  if (digits == 0) return {};
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    size_t expDigits = 0;
-    while (i < s.size() && isDigit(s[i])) ++i, ++expDigits;
-    if (expDigits == 0) return {};
-  }
-  if (i != s.size()) return {};
-  return s.substr(start);
+  const std::size_t start = std::min(s.find_first_not_of(' '), s.size());
+  const std::optional<T> value = detail::parseDecimal<T>(std::string_view(s).substr(start));
+  if (!value || std::isinf(*value)) return std::nullopt;
+  return value;
 }
 
 bool fail(const QString& txt) {
@@ -52,23 +39,15 @@ bool fail(const QString& txt) {
 }  // namespace
 
 bool prevod_doub(const QString& ret, double& prev, const QString& txt) {
-  prev = 0;
-  const std::string literal = floatLiteral(ret);
-  if (literal.empty()) return fail(txt);
-  errno = 0;
-  prev = std::strtod(literal.c_str(), nullptr);
-  if (errno == ERANGE && std::isinf(prev)) return fail(txt);
-  return true;
+  const std::optional<double> value = floatValue<double>(ret);
+  prev = value.value_or(0);
+  return value ? true : fail(txt);
 }
 
 bool prevod_extended(const QString& ret, long double& prev, const QString& txt) {
-  prev = 0;
-  const std::string literal = floatLiteral(ret);
-  if (literal.empty()) return fail(txt);
-  errno = 0;
-  prev = std::strtold(literal.c_str(), nullptr);
-  if (errno == ERANGE && std::isinf(prev)) return fail(txt);
-  return true;
+  const std::optional<long double> value = floatValue<long double>(ret);
+  prev = value.value_or(0);
+  return value ? true : fail(txt);
 }
 
 // Decimal digits, or hexadecimal digits after "$" or "0x", with an optional sign.

@@ -1,9 +1,8 @@
 #include "decimal_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace numerva::detail {
@@ -20,13 +19,16 @@ Digits exactDigits(long double value) {
   Digits d;
   d.negative = value < 0;
   if (value == 0) return d;
+  // "d.ddddddddddddddddde+XX", with a point whatever the locale.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*Le", kMaxDigits - 1, std::fabs(value));
-  // buf: "d.ddddddddddddddddde+XX"
+  const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                     std::chars_format::scientific, kMaxDigits - 1);
   const char* p = buf;
-  for (; *p && *p != 'e'; ++p)
+  for (; p != written.ptr && *p != 'e'; ++p)
     if (*p >= '0' && *p <= '9') d.digits += *p;
-  d.exponent = std::atoi(p + 1) + 1;
+  int exponent = 0;
+  if (p != written.ptr) std::from_chars(p + (p[1] == '+' ? 2 : 1), written.ptr, exponent);
+  d.exponent = exponent + 1;
   while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
   return d;
 }

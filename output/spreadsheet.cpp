@@ -5,9 +5,76 @@
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 
+#include <locale.h>
 #include <xlsxwriter.h>
 
 namespace varnix {
+namespace {
+
+// The workbook library prints numbers with the C library's printf, whose
+// decimal separator follows the locale the application took from the
+// environment; a workbook needs a point. While a guard lives, this thread
+// formats numbers by the "C" conventions and keeps the rest of its locale.
+class PointNumbers {
+ public:
+  PointNumbers() {
+    locale_t base = duplocale(uselocale(locale_t(nullptr)));
+    if (!base) return;
+    locale_ = newlocale(LC_NUMERIC_MASK, "C", base);
+    if (!locale_) {
+      freelocale(base);
+      return;
+    }
+    previous_ = uselocale(locale_);
+  }
+  ~PointNumbers() {
+    if (!locale_) return;
+    uselocale(previous_);
+    freelocale(locale_);
+  }
+  PointNumbers(const PointNumbers&) = delete;
+  PointNumbers& operator=(const PointNumbers&) = delete;
+
+ private:
+  locale_t locale_ = locale_t(nullptr);
+  locale_t previous_ = locale_t(nullptr);
+};
+
+// Writes the cells into a workbook of one sheet; false when it could not be written.
+bool writeWorkbook(const QByteArray& file, const QString& name,
+                   const std::vector<std::vector<QString>>& rows) {
+  const PointNumbers points;
+  lxw_workbook* workbook = workbook_new(file.constData());
+  if (!workbook) return false;
+  const QByteArray sheetName = name.toUtf8();
+  lxw_worksheet* sheet = workbook_add_worksheet(workbook, sheetName.constData());
+  QHash<QString, lxw_format*> formats;
+  bool ok = sheet != nullptr;
+  for (std::size_t r = 0; ok && r < rows.size(); ++r) {
+    for (std::size_t c = 0; c < rows[r].size(); ++c) {
+      const CellValue value = cellValueOf(rows[r][c]);
+      lxw_error error;
+      if (value.isNumber) {
+        lxw_format*& format = formats[value.format];
+        if (!format) {
+          format = workbook_add_format(workbook);
+          format_set_num_format(format, value.format.toUtf8().constData());
+        }
+        error = worksheet_write_number(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
+                                       value.number, format);
+      } else if (value.text.isEmpty()) {
+        continue;
+      } else {
+        error = worksheet_write_string(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
+                                       value.text.toUtf8().constData(), nullptr);
+      }
+      ok = error == LXW_NO_ERROR;
+    }
+  }
+  return workbook_close(workbook) == LXW_NO_ERROR && ok;
+}
+
+}  // namespace
 
 QString acceptableSheetName(const QString& name) {
   QString clean = name;
@@ -82,36 +149,7 @@ bool XlsxSpreadsheet::release() {
   const QString path = QDir(folder_).filePath(
       base + u'-' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
       QStringLiteral(".xlsx"));
-  const QByteArray file = QFile::encodeName(path);
-  lxw_workbook* workbook = workbook_new(file.constData());
-  if (!workbook) return false;
-  const QByteArray sheetName = sheetName_.toUtf8();
-  lxw_worksheet* sheet = workbook_add_worksheet(workbook, sheetName.constData());
-  QHash<QString, lxw_format*> formats;
-  bool ok = sheet != nullptr;
-  for (std::size_t r = 0; ok && r < rows_.size(); ++r) {
-    for (std::size_t c = 0; c < rows_[r].size(); ++c) {
-      const CellValue value = cellValueOf(rows_[r][c]);
-      lxw_error error;
-      if (value.isNumber) {
-        lxw_format*& format = formats[value.format];
-        if (!format) {
-          format = workbook_add_format(workbook);
-          format_set_num_format(format, value.format.toUtf8().constData());
-        }
-        error = worksheet_write_number(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
-                                       value.number, format);
-      } else if (value.text.isEmpty()) {
-        continue;
-      } else {
-        error = worksheet_write_string(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
-                                       value.text.toUtf8().constData(), nullptr);
-      }
-      ok = error == LXW_NO_ERROR;
-    }
-  }
-  ok = workbook_close(workbook) == LXW_NO_ERROR && ok;
-  if (ok && (!open_ || open_(path))) {
+  if (writeWorkbook(QFile::encodeName(path), sheetName_, rows_) && (!open_ || open_(path))) {
     written_ = path;
     return true;
   }

@@ -9,6 +9,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
+#include <clocale>
 #include <random>
 
 #include "app/about_window.h"
@@ -17,6 +18,7 @@
 #include "correlation/sweep_pages.h"
 #include "data/table_models.h"
 #include "output/spreadsheet.h"
+#include "support/environment_locale.h"
 #include "views/histogram1d_page.h"
 #include "views/histogram2d_page.h"
 #include "window_fixture.h"
@@ -323,7 +325,8 @@ TEST_F(Commands, SpreadsheetHintFollowsPageAndLanguage) {
             QString::fromUtf16(u"Uložit ( 1D | 2D ) histogram do Excelu"));
 }
 
-TEST(Workbook, RealXlsxReadsBack) {
+// Writes a small printout as a real .xlsx file and returns its XML parts.
+QString writtenWorkbookXml() {
   QTemporaryDir dir;
   QString opened;
   XlsxSpreadsheet sheet(dir.filePath("Workbooks"), [&](const QString& path) {
@@ -338,9 +341,7 @@ TEST(Workbook, RealXlsxReadsBack) {
   sheet.setCell(2, 2, " 0.000333");
   sheet.setCell(2, 3, " 1.23457E+06");
   sheet.setCell(3, 4, " -");
-  ASSERT_TRUE(sheet.release());
-  ASSERT_EQ(opened, sheet.writtenFile());
-  ASSERT_TRUE(QFile::exists(opened));
+  if (!sheet.release() || opened != sheet.writtenFile() || !QFile::exists(opened)) return {};
   QProcess python;
   python.start("python3", {"-c",
                            "import sys, zipfile\n"
@@ -349,14 +350,33 @@ TEST(Workbook, RealXlsxReadsBack) {
                            "print(z.read('xl/worksheets/sheet1.xml').decode())\n"
                            "print(z.read('xl/sharedStrings.xml').decode())\n",
                            opened});
-  ASSERT_TRUE(python.waitForFinished(30000));
-  const QString xml = QString::fromUtf8(python.readAllStandardOutput());
+  if (!python.waitForFinished(30000)) return {};
+  return QString::fromUtf8(python.readAllStandardOutput());
+}
+
+void expectWorkbookCells(const QString& xml) {
   EXPECT_TRUE(xml.contains("name=\"Histogram1D    Load_kN_m _test_\"")) << xml.toStdString();
-  EXPECT_TRUE(xml.contains("<v>0.000333</v>"));
+  EXPECT_TRUE(xml.contains("<v>0.000333</v>")) << xml.toStdString();
   EXPECT_TRUE(xml.contains("<v>1234570</v>"));
   EXPECT_TRUE(xml.contains("<v>1</v>"));
   EXPECT_TRUE(xml.contains(">        p<"));
   EXPECT_TRUE(xml.contains("> -<"));
+}
+
+TEST(Workbook, RealXlsxReadsBack) {
+  expectWorkbookCells(writtenWorkbookXml());
+}
+
+// The C library under a decimal comma (the application takes the locale from
+// the environment): the cells still hold numbers a spreadsheet reads.
+TEST(Workbook, NumbersKeepAPointUnderADecimalCommaLocale) {
+  const testsupport::ScopedLocale czech(testsupport::kCommaLocale);
+  ASSERT_TRUE(czech.ok()) << "the locale " << testsupport::kCommaLocale
+                          << " is missing; scripts/varnix.sh creates it";
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+  const QString xml = writtenWorkbookXml();
+  expectWorkbookCells(xml);
+  EXPECT_FALSE(xml.contains("<v>0,000333</v>"));
 }
 
 TEST(Workbook, CellValues) {

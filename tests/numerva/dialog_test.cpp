@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{"+.5", true, 0.5}, ConversionCase{"7.", true, 7},
                       ConversionCase{"1,5", false, 0}, ConversionCase{"1.5 ", false, 0},
                       ConversionCase{"abc", false, 0}, ConversionCase{"", false, 0},
-                      ConversionCase{"1e", false, 0}, ConversionCase{"1e999", false, 0}));
+                      ConversionCase{"1e", false, 0}, ConversionCase{"1e999", false, 0},
+                      ConversionCase{"-1e-999", true, 0}));
 
 TEST(IntegerConversion, DecimalAndHexadecimal) {
   int value = 0;

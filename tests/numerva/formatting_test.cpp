@@ -3,11 +3,13 @@
 
 #include <QtCore/QLocale>
 
+#include <clocale>
 #include <cmath>
 #include <functional>
 #include <limits>
 
 #include "numerva/numerva.h"
+#include "support/environment_locale.h"
 
 namespace {
 
@@ -123,12 +125,39 @@ TEST(RegionalSettings, PointShapesIgnoreTheDecimalComma) {
   const bool czech = qEnvironmentVariable("LC_ALL").startsWith("cs");
   if (czech) {
     ASSERT_EQ(QLocale::system().decimalPoint(), ",");
+    // The C library must really run under it, not fall back to "C".
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",")
+        << "the locale " << qPrintable(qEnvironmentVariable("LC_ALL")) << " is not installed";
   }
   EXPECT_EQ(StrNaCarku1(0.5), " 5.00000E-01");
   EXPECT_EQ(StrNaCarku4(-12.5), "-12.50000");
   EXPECT_EQ(StrNaCarku5(0.03125), " 0.031250000");
   EXPECT_EQ(StrBottomGraf(0.5), czech ? "0,50000" : "0.50000");
   EXPECT_EQ(StrNa5(2.5), czech ? "   2,5 " : "   2.5 ");
+}
+
+// The C library switched to a decimal-comma locale inside the process (as the
+// Qt application does from the environment): the shapes and the conversions
+// still write and read a point.
+TEST(RegionalSettings, CommaLocaleOfTheCLibraryChangesNothing) {
+  const testsupport::ScopedLocale czech(testsupport::kCommaLocale);
+  ASSERT_TRUE(czech.ok()) << "the locale " << testsupport::kCommaLocale
+                          << " is missing; scripts/varnix.sh creates it";
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+  double value = 0;
+  EXPECT_TRUE(prevod_doub("1.5", value, "x"));
+  EXPECT_EQ(value, 1.5);
+  EXPECT_TRUE(prevod_doub(" -2.5e-3", value, "x"));
+  EXPECT_EQ(value, -0.0025);
+  long double extended = 0;
+  EXPECT_TRUE(prevod_extended("0.1", extended, "x"));
+  EXPECT_EQ(extended, 0.1L);
+  int whole = 0;
+  EXPECT_TRUE(prevod_long("-42", whole, "x"));
+  EXPECT_EQ(whole, -42);
+  EXPECT_EQ(TiskPrv(1.0L / 3), " 3.33333333333333333E-1");
+  EXPECT_EQ(StrNaCarku1(0.5), " 5.00000E-01");
+  EXPECT_EQ(StrNaCarku4(-12.5), "-12.50000");
 }
 
 }  // namespace

@@ -8,12 +8,15 @@
 #include <cstring>
 #include <memory>
 
+#include "support/environment_locale.h"
+
 int main(int argc, char* argv[]) {
   // Listing the tests (as the build does to register them) needs no display.
   bool listing = false;
   for (int i = 1; i < argc; ++i)
     listing = listing || std::strcmp(argv[i], "--gtest_list_tests") == 0;
   QStandardPaths::setTestModeEnabled(true);
+  if (!listing && !testsupport::takeEnvironmentLocale()) return 1;
   std::unique_ptr<QApplication> application;
   if (!listing) application = std::make_unique<QApplication>(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
