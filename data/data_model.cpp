@@ -4,11 +4,21 @@
 
 namespace varnix {
 
-int intervalCountOf(const QString& text) {
+int wholeNumberWithin(const QString& text, int minimum, int maximum) {
+  const QString t = text.trimmed();
   bool ok = false;
-  const qlonglong value = text.trimmed().toLongLong(&ok);
-  if (!ok) return kMinTridaN;
-  return static_cast<int>(std::clamp<qlonglong>(value, kMinTridaN, kMaxTridaN));
+  const qlonglong value = t.toLongLong(&ok);
+  if (ok) return static_cast<int>(std::clamp<qlonglong>(value, minimum, maximum));
+  // A whole number too long for any integer type still has a nearer bound.
+  qsizetype i = t.startsWith(u'+') || t.startsWith(u'-') ? 1 : 0;
+  if (i == t.size()) return minimum;
+  for (; i < t.size(); ++i)
+    if (t[i] < u'0' || t[i] > u'9') return minimum;
+  return t.startsWith(u'-') ? minimum : maximum;
+}
+
+int intervalCountOf(const QString& text) {
+  return wholeNumberWithin(text, kMinTridaN, kMaxTridaN);
 }
 
 double classWidth(double min, double max, int n) {

@@ -52,8 +52,12 @@ struct DataModel {
 };
 
 // The interval count the spin edit's text stands for: a whole number, 4 when
-// the text is not a number, the nearer of 4 and 150 outside that range.
+// the text is not a number, the nearer of 4 and 150 outside that range (also
+// for a number of any length).
 int intervalCountOf(const QString& text);
+// The same rule for any range: the whole number the text stands for brought
+// into [minimum, maximum]; `minimum` when the text is no whole number.
+int wholeNumberWithin(const QString& text, int minimum, int maximum);
 
 // Takes over a new interval count: TridaN, TridaNna2 and the class widths.
 // The histograms of the previous count stay until the next computation.

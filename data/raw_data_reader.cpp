@@ -1,12 +1,15 @@
 #include "data/raw_data_reader.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
-#include <cerrno>
+#include <algorithm>
+
 #include <cmath>
-#include <cstdlib>
+#include <string>
 
 #include "data/text_codec.h"
+#include "numerva/decimal_parse.h"
 #include "texts/message_catalogue.h"
 
 namespace varnix {
@@ -16,15 +19,13 @@ constexpr int kCountBelowTwo = 113;
 constexpr int kCountAboveTwo = 114;
 constexpr int kInvalidCount = 126;
 constexpr int kNameMissing = 9;
-constexpr int kFileMissing = 112;
 constexpr int kTooManyPairs = 128;
 
-// No data line of a sane file comes near this length; a longer line is refused
-// as a row error instead of being split up.
-constexpr qsizetype kMaxLineLength = 4096;
-// Enough bytes for the title and 10001 data lines of the longest sane length:
-// a longer file fails within them (too many pairs, or a too long line).
-constexpr qint64 kMaxBytesRead = (kMaxPrvku + 2) * (kMaxLineLength + 2);
+// The longest valid file: a byte order mark, the title and 10000 data lines,
+// each of the longest length in characters of up to 4 bytes (UTF-8) and CR LF.
+// The cap is longer, so the first kMaxRawDataBytes bytes of a longer file hold
+// a line too long or a pair too many and fail.
+static_assert(kMaxRawDataBytes > 3 + (kMaxPrvku + 1) * (kMaxLineLength * 4 + 2));
 
 bool tooLong(QStringView line) {
   return line.size() > kMaxLineLength;
@@ -58,14 +59,16 @@ bool splitFirst(const QString& line, QString& first, QString& rest) {
 }
 
 // The lines of the file: a line ends with LF or CR LF; a final line break
-// ends the file without opening an empty line.
+// (also a lone CR at the very end) ends the file without opening an empty line.
 std::vector<QStringView> linesOf(const QString& text) {
   std::vector<QStringView> lines;
   qsizetype start = 0;
   while (start <= text.size()) {
     qsizetype end = text.indexOf(u'\n', start);
     if (end < 0) {
-      if (start < text.size()) lines.push_back(QStringView(text).sliced(start));
+      qsizetype stop = text.size();
+      if (stop > start && text[stop - 1] == u'\r') --stop;
+      if (start < stop) lines.push_back(QStringView(text).sliced(start, stop - start));
       break;
     }
     qsizetype stop = end;
@@ -78,6 +81,44 @@ std::vector<QStringView> linesOf(const QString& text) {
 
 RawDataResult failed(CoreFailure failure) {
   return {std::nullopt, std::move(failure)};
+}
+
+// Characters that cannot be part of a name although they are no blank: control
+// characters (NUL, CR, ...), invisible format characters and spaces other
+// than the blank (the non-breaking space, ...).
+bool invisibleInName(QChar c) {
+  switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The name as the refusal shows it: each such character as its code, "<U+00A0>".
+QString shownName(const QString& name) {
+  QString shown;
+  for (QChar c : name) {
+    if (c != u' ' && invisibleInName(c))
+      shown += QStringLiteral("<U+%1>").arg(c.unicode(), 4, 16, QChar(u'0')).toUpper();
+    else
+      shown += c;
+  }
+  return shown;
+}
+
+// The name test of the title line: a name that begins like a number that is
+// not zero, or that holds a character that cannot be seen, is refused with
+// message 9 (the quantity's number and the name with its trailing blank).
+std::optional<CoreFailure> refusedName(int quantity, const QString& name) {
+  const bool invisible = std::any_of(name.begin(), name.end(),
+                                     [](QChar c) { return c != u' ' && invisibleInName(c); });
+  if (!Testuj(name) && !invisible) return std::nullopt;
+  return CoreFailure::plain(kNameMissing, {QString::number(quantity), shownName(name)});
 }
 
 }  // namespace
@@ -99,31 +140,30 @@ bool Testuj(const QString& name) {
   return nonZero;
 }
 
-std::optional<double> readDecimal(QString token) {
-  const qsizetype comma = token.indexOf(u',');
-  if (comma >= 0) token[comma] = u'.';
-  // sign? (digits [. digits*] | . digits) ([eE] sign? digits)?
-  qsizetype i = 0;
-  const qsizetype n = token.size();
-  auto digit = [&](qsizetype k) { return k < n && token[k] >= u'0' && token[k] <= u'9'; };
-  if (i < n && (token[i] == u'+' || token[i] == u'-')) ++i;
-  qsizetype digits = 0;
-  while (digit(i)) ++i, ++digits;
-  if (i < n && token[i] == u'.') {
-    ++i;
-    while (digit(i)) ++i, ++digits;
+std::optional<double> readDecimal(QStringView token) {
+  // An ASCII copy with the first comma as a point, on the stack for any sane token.
+  constexpr qsizetype kShort = 64;
+  char shortCopy[kShort];
+  std::string longCopy;
+  char* copy = shortCopy;
+  if (token.size() > kShort) {
+    longCopy.resize(static_cast<std::size_t>(token.size()));
+    copy = longCopy.data();
   }
-  if (digits == 0) return std::nullopt;
-  if (i < n && (token[i] == u'e' || token[i] == u'E')) {
-    ++i;
-    if (i < n && (token[i] == u'+' || token[i] == u'-')) ++i;
-    if (!digit(i)) return std::nullopt;
-    while (digit(i)) ++i;
+  bool comma = false;
+  for (qsizetype i = 0; i < token.size(); ++i) {
+    const char16_t u = token[i].unicode();
+    if (u >= 0x80) return std::nullopt;
+    char c = static_cast<char>(u);
+    if (c == ',' && !comma) {
+      c = '.';
+      comma = true;
+    }
+    copy[i] = c;
   }
-  if (i != n) return std::nullopt;
-  const QByteArray latin = token.toLatin1();
-  const double value = std::strtod(latin.constData(), nullptr);
-  if (!std::isfinite(value)) return std::nullopt;
+  const std::optional<double> value =
+      numerva::detail::parseDecimal<double>({copy, static_cast<std::size_t>(token.size())});
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 
@@ -134,19 +174,26 @@ RawDataResult parseRawData(const QByteArray& bytes) {
     return index < lines.size() ? normalised(lines[index]) : QString();
   };
 
+  // A failure in line `index` of a line that holds a lone CR (a file with CR
+  // line ends, or a stray CR) says so.
+  auto failedIn = [&](std::size_t index, CoreFailure failure) {
+    if (index < lines.size() && lines[index].contains(u'\r'))
+      failure = failure.because(msg::kReasonLoneCr);
+    return failed(std::move(failure));
+  };
+
   RawData data;
   // Title line: the two names.
-  if (!lines.empty() && tooLong(lines[0])) return failed(tooLongLine(1, lines[0]));
+  if (!lines.empty() && tooLong(lines[0])) return failedIn(0, tooLongLine(1, lines[0]));
   QString name1, rest;
   if (!splitFirst(lineAt(0), name1, rest))
-    return failed(CoreFailure::rowError(kInvalidCount, 1, kCountBelowTwo));
+    return failedIn(0, CoreFailure::rowError(kInvalidCount, 1, kCountBelowTwo));
   data.Nadpis[1] = name1 + u' ';
-  if (Testuj(data.Nadpis[1]))
-    return failed(CoreFailure::plain(kNameMissing, {QStringLiteral("1"), data.Nadpis[1]}));
-  if (rest.contains(u' ')) return failed(CoreFailure::rowError(kInvalidCount, 1, kCountAboveTwo));
+  if (auto refused = refusedName(1, data.Nadpis[1])) return failed(*refused);
+  if (rest.contains(u' '))
+    return failedIn(0, CoreFailure::rowError(kInvalidCount, 1, kCountAboveTwo));
   data.Nadpis[2] = rest + u' ';
-  if (Testuj(data.Nadpis[2]))
-    return failed(CoreFailure::plain(kNameMissing, {QStringLiteral("2"), data.Nadpis[2]}));
+  if (auto refused = refusedName(2, data.Nadpis[2])) return failed(*refused);
 
   // Data lines: line k + 1 of the file holds pair k.
   data.pairs.reserve(std::min<std::size_t>(lines.size(), kMaxPrvku));
@@ -154,19 +201,19 @@ RawDataResult parseRawData(const QByteArray& bytes) {
     if (k > kMaxPrvku)
       return failed(CoreFailure::suffixed(kTooManyPairs, QString::number(kMaxPrvku)));
     if (static_cast<std::size_t>(k) < lines.size() && tooLong(lines[k]))
-      return failed(tooLongLine(k, lines[k]));
+      return failedIn(k, tooLongLine(k, lines[k]));
     QString token1, token2;
     if (!splitFirst(lineAt(k), token1, token2))
-      return failed(CoreFailure::rowError(kInvalidCount, k, kCountBelowTwo));
+      return failedIn(k, CoreFailure::rowError(kInvalidCount, k, kCountBelowTwo));
     if (token2.contains(u' '))
-      return failed(CoreFailure::rowError(kInvalidCount, k, kCountAboveTwo));
+      return failedIn(k, CoreFailure::rowError(kInvalidCount, k, kCountAboveTwo));
     std::array<double, 2> pair{};
     const QString* tokens[2] = {&token1, &token2};
     for (int c = 0; c < 2; ++c) {
       const std::optional<double> value = readDecimal(*tokens[c]);
       if (!value)
-        return failed(
-            CoreFailure::rowErrorWithText(msg::kInvalidNumber, k, u'(' + *tokens[c] + u')'));
+        return failedIn(
+            k, CoreFailure::rowErrorWithText(msg::kInvalidNumber, k, u'(' + *tokens[c] + u')'));
       pair[c] = *value;
     }
     for (int c = 0; c < 2; ++c) {
@@ -184,10 +231,35 @@ RawDataResult parseRawData(const QByteArray& bytes) {
   return {std::move(data), std::nullopt};
 }
 
+RawDataResult readRawData(QIODevice& device, const CoreFailure& unreadable, qint64 byteCap) {
+  // At most one byte more than the cap.
+  QByteArray bytes;
+  if (!device.isSequential()) bytes.reserve(std::min(device.size(), byteCap) + 1);
+  char chunk[1 << 16];
+  while (bytes.size() <= byteCap) {
+    const qint64 n = device.read(chunk, std::min<qint64>(sizeof chunk, byteCap + 1 - bytes.size()));
+    if (n < 0) return failed(unreadable);
+    if (n == 0) break;
+    bytes.append(chunk, n);
+  }
+  if (bytes.size() <= byteCap) return parseRawData(bytes);
+  // Longer than the cap: with the cap of the limits, its first bytes already
+  // fail (too many pairs or a too long line); a part is never taken for the whole.
+  RawDataResult result = parseRawData(bytes.first(byteCap));
+  if (result.data) return failed(CoreFailure::suffixed(kTooManyPairs, QString::number(kMaxPrvku)));
+  return result;
+}
+
 RawDataResult readRawDataFile(const QString& path) {
+  const CoreFailure cannotOpen = CoreFailure::plain(msg::kFileMissing, {path});
+  const QFileInfo info(path);
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return failed(CoreFailure::plain(kFileMissing, {path}));
-  return parseRawData(file.read(kMaxBytesRead));
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (info.isDir()) return failed(cannotOpen.because(msg::kReasonDirectory));
+    if (info.exists()) return failed(cannotOpen.because(msg::kReasonUnreadable));
+    return failed(cannotOpen);
+  }
+  return readRawData(file, cannotOpen.because(msg::kReasonUnreadable));
 }
 
 void commitRawData(DataModel& model, const RawData& data, int intervalCount) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QtCore/QByteArray>
+#include <QtCore/QIODevice>
 #include <QtCore/QString>
 
 #include <array>
@@ -27,10 +28,24 @@ struct RawDataResult {
   std::optional<CoreFailure> failure;  // set exactly when data is not
 };
 
-// Reads and checks a whole file. Failures: message 112 (cannot be opened), row
-// errors (126 or 115 with the row), message 9 (a name that reads as a number),
+// No line of a valid file is longer (in characters); a longer line is refused
+// as a row error instead of being split up.
+inline constexpr qsizetype kMaxLineLength = 4096;
+// The reader takes at most this many bytes: a byte order mark and the title
+// and 10001 data lines of kMaxLineLength characters of up to 4 bytes (UTF-8)
+// with CR LF, one line more than any file within the limits can hold.
+inline constexpr qint64 kMaxRawDataBytes = 3 + (kMaxPrvku + 2) * (kMaxLineLength * 4 + 2);
+
+// Reads and checks a whole file. Failures: message 112 (cannot be opened, with
+// the reason when the file exists: a directory, cannot be read), row errors
+// (126 or 115 with the row; with the reason when the line holds a lone CR),
+// message 9 (a name that reads as a number or holds an invisible character),
 // message 128 (more than 10000 pairs), message 116 (a range too wide).
 RawDataResult readRawDataFile(const QString& path);
+// The same from an open device; `unreadable` when reading fails. A device
+// with more than `byteCap` bytes is refused, never read in part.
+RawDataResult readRawData(QIODevice& device, const CoreFailure& unreadable,
+                          qint64 byteCap = kMaxRawDataBytes);
 RawDataResult parseRawData(const QByteArray& bytes);
 
 // Makes a read file the program's data set: names, pairs, minima, maxima, the
@@ -41,8 +56,8 @@ void commitRawData(DataModel& model, const RawData& data, int intervalCount);
 // optional sign, with a number that has a non-zero digit ("12a", "-3", ".5").
 bool Testuj(const QString& name);
 
-// Reads one data token as a decimal number ("1,5" and "1.5" alike); nothing
-// when it is not a finite decimal number.
-std::optional<double> readDecimal(QString token);
+// Reads one data token as a decimal number ("1,5" and "1.5" alike), the same
+// way in every locale; nothing when it is not a finite decimal number.
+std::optional<double> readDecimal(QStringView token);
 
 }  // namespace varnix

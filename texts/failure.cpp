@@ -50,19 +50,30 @@ CoreFailure CoreFailure::suffixed(int message, const QString& suffix) {
   return f;
 }
 
+CoreFailure CoreFailure::because(int reason) const {
+  CoreFailure f = *this;
+  f.reasonMessage = reason;
+  return f;
+}
+
 QString CoreFailure::text() const {
+  QString text;
   switch (kind) {
     case Kind::Message:
-      return FormatMessage(TextCis(message), args);
+      text = FormatMessage(TextCis(message), args);
+      break;
     case Kind::Suffixed:
-      return TextCis(message) + (args.isEmpty() ? QString() : args.front());
+      text = TextCis(message) + (args.isEmpty() ? QString() : args.front());
+      break;
     case Kind::RowError: {
       const QString detail = detailMessage ? TextCis(detailMessage) : detailText;
-      return TextCis(message) + QStringLiteral("\r\n") + TextCis(130) + QString::number(row) +
+      text = TextCis(message) + QStringLiteral("\r\n") + TextCis(130) + QString::number(row) +
              TextCis(131) + QStringLiteral("\r\n\r\n\t") + detail;
+      break;
     }
   }
-  return {};
+  if (reasonMessage) text += u' ' + TextCis(reasonMessage);
+  return text;
 }
 
 QString CoreFailure::title() const {

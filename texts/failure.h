@@ -25,11 +25,16 @@ struct CoreFailure {
   int row = 0;
   int detailMessage = 0;
   QString detailText;
+  // When not 0: a message that says why, appended after a blank (after the
+  // detail of a row error), e.g. "( it is a directory )".
+  int reasonMessage = 0;
 
   static CoreFailure plain(int message, QStringList args = {});
   static CoreFailure rowError(int headMessage, int row, int detailMessage);
   static CoreFailure rowErrorWithText(int headMessage, int row, const QString& detail);
   static CoreFailure suffixed(int message, const QString& suffix);
+  // The same failure with a reason appended.
+  CoreFailure because(int reason) const;
 
   // The dialog text in the current language (CR LF line breaks).
   QString text() const;

@@ -90,6 +90,13 @@ constexpr Message kMessages[] = {
     {131, u".řádku vst.dat !", u".row data file !"},
     {132, u"Pravděpodobnost    pf (z)", u"Probability   pf (z)"},
     {133, u"veličina", u"quantity"},
+    // Reasons added in parentheses after a message when its own text does not
+    // say what is wrong.
+    {135, u"( je to adresář )", u"( it is a directory )"},
+    {136, u"( nelze jej číst )", u"( it cannot be read )"},
+    {137, u"( řádky končí samotným CR )", u"( lines end with a lone CR )"},
+    {138, u"( není to obyčejný soubor )", u"( it is not a regular file )"},
+    {139, u"( standardní výstup )", u"( standard output )"},
 };
 
 constexpr bool sortedByNumber() {

@@ -24,6 +24,14 @@ inline constexpr int kWarningTitle = 4;
 inline constexpr int kInvalidNumber = 115;
 inline constexpr int kRangeTooLarge = 116;
 inline constexpr int kSettingsNotSaved = 117;
+inline constexpr int kFileMissing = 112;
+inline constexpr int kWriteError = 22;
+// Reasons, appended after a message (CoreFailure::reasonMessage).
+inline constexpr int kReasonDirectory = 135;
+inline constexpr int kReasonUnreadable = 136;
+inline constexpr int kReasonLoneCr = 137;
+inline constexpr int kReasonNotRegularFile = 138;
+inline constexpr int kReasonStandardOutput = 139;
 }  // namespace msg
 
 }  // namespace varnix

@@ -1,8 +1,11 @@
 // The raw data reader: what it accepts, what it refuses and with which message.
 #include <gtest/gtest.h>
 
+#include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+
+#include <unistd.h>
 
 #include "core_fixture.h"
 #include "data/raw_data_reader.h"
@@ -19,6 +22,16 @@ QString rowError(int row, const QString& detail, const QString& head = kRowHead)
   return head + QStringLiteral("\r\n    on ") + QString::number(row) +
          QStringLiteral(".row data file !\r\n\r\n\t") + detail;
 }
+
+QString nameRefused(int quantity, const QString& shown) {
+  return QString::number(quantity) +
+         QStringLiteral(
+             ".name_of_statistically_dependent_random_variables\r\n\t  n o t   a s s "
+             "i g n e\r\n\t(1.row of input data)\r\n\r\nSet  :  ") +
+         shown;
+}
+
+const QString kLoneCr = QStringLiteral(" ( lines end with a lone CR )");
 
 struct ReaderCase {
   const char* what;
@@ -90,6 +103,23 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{
             "binary garbage", QByteArray("X Y\r\n\x01\x02\xff \x00\x05\r\n", 13),
             rowError(1, QString::fromUtf16(u"(\u0001\u0002\u02d9)"), "Invalid numeric value")},
+        ReaderCase{"CR-only line ends", "X Y\r1 2\r3 4\r", rowError(1, "( count > 2 )") + kLoneCr},
+        ReaderCase{"CR-only line ends in the data", "X Y\n1 2\r3 4\n",
+                   rowError(1, "( count > 2 )") + kLoneCr},
+        ReaderCase{"stray CR in a token", "X Y\r\n1 2\r5\r\n",
+                   rowError(1, "(2\r5)", "Invalid numeric value") + kLoneCr},
+        ReaderCase{"lone CR at the very end", "X Y\n1 2\n3 4\r", ""},
+        ReaderCase{"NUL in a name", QByteArray("X\0Z Y\r\n1 2\r\n", 12),
+                   nameRefused(1, "X<U+0000>Z ")},
+        ReaderCase{"non-breaking space in a name", "X Y\xC2\xA0Z\r\n1 2\r\n",
+                   nameRefused(2, "Y<U+00A0>Z ")},
+        ReaderCase{"a name of a non-breaking space only", "\xC2\xA0 Y\r\n1 2\r\n",
+                   nameRefused(1, "<U+00A0> ")},
+        ReaderCase{"control character in a name", "X\x01 Y\r\n1 2\r\n",
+                   nameRefused(1, "X<U+0001> ")},
+        ReaderCase{"zero-width space in a name", "X \xE2\x80\x8BY\r\n1 2\r\n",
+                   nameRefused(2, "<U+200B>Y ")},
+        ReaderCase{"letters with accents are names", "\xC4\x8D" "as \xC3\xBAhel\r\n1 2\r\n", ""},
         ReaderCase{"very long line", "X Y\r\n1 " + QByteArray(100000, '7') + "\r\n",
                    rowError(1, "(1 " + QString(22, u'7') + "...)", "Invalid numeric value")}));
 
@@ -136,6 +166,77 @@ TEST(Reader, MissingFileAndCzechMessages) {
             QString::fromUtf16(u"Neplatný počet statisticky závislých náhodných veličin\r\n    na "
                                u"1.řádku vst.dat !\r\n\r\n\t( počet < 2 )"));
   NastavCestinu(false);
+}
+
+TEST(Reader, WhatCannotBeReadSaysWhy) {
+  QTemporaryDir dir;
+  struct {
+    const char* what;
+    QString path;
+    const char16_t* english;
+    const char16_t* czech;
+  } cases[] = {
+      {"a directory", dir.path(), u" ( it is a directory )", u" ( je to adresář )"},
+      // Opens, but reading fails (the first page of the address space).
+      {"a read error", QStringLiteral("/proc/self/mem"), u" ( it cannot be read )",
+       u" ( nelze jej číst )"},
+  };
+  for (const auto& c : cases) {
+    const RawDataResult result = readRawDataFile(c.path);
+    ASSERT_TRUE(result.failure) << c.what;
+    NastavCestinu(false);
+    EXPECT_EQ(result.failure->text(),
+              "File " + c.path + " does  n o t  e x i s t !" + QString::fromUtf16(c.english));
+    NastavCestinu(true);
+    EXPECT_EQ(result.failure->text(), QString::fromUtf16(u"Soubor ") + c.path +
+                                          QString::fromUtf16(u"  n e e x i s t u j e  !") +
+                                          QString::fromUtf16(c.czech));
+  }
+  NastavCestinu(false);
+  if (geteuid() != 0) {  // a file without read permission is readable for root
+    const QString locked = dir.filePath("locked.txt");
+    QFile file(locked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("X Y\r\n1 2\r\n");
+    file.close();
+    ASSERT_TRUE(file.setPermissions({}));
+    EXPECT_TRUE(readRawDataFile(locked).failure->text().endsWith("( it cannot be read )"));
+  }
+}
+
+// Within every limit but with a title of 3-byte characters: more bytes than
+// 10002 lines of 4096 one-byte characters, and still read whole.
+TEST(Reader, AFileWithinTheLimitsIsReadWhole) {
+  QByteArray text;
+  for (int i = 0; i < 4094; ++i) text += "\xE2\x82\xAC";  // the euro sign
+  text += " Y\r\n";
+  const QByteArray line = '1' + QByteArray(4094, ' ') + "2\r\n";
+  for (int k = 1; k < 10000; ++k) text += line;
+  text += '1' + QByteArray(4087, ' ') + "23456789\r\n";
+  ASSERT_GT(text.size(), 10002LL * 4098);
+  QBuffer device(&text);
+  ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+  const RawDataResult result = readRawData(device, CoreFailure::plain(112, {"x"}));
+  ASSERT_TRUE(result.data) << result.failure->text().toStdString();
+  ASSERT_EQ(result.data->pairs.size(), 10000u);
+  EXPECT_EQ(result.data->pairs.back()[1], 23456789);
+}
+
+// Beyond the cap a file is refused, also when its first bytes look complete.
+TEST(Reader, BeyondTheByteCapAFileIsRefusedNeverReadInPart) {
+  NastavCestinu(false);
+  QByteArray text = "X Y\r\n1 2\r\n3 23456789\r\n";
+  for (qint64 cap : {text.size() - 4, text.size() - 1}) {
+    QBuffer device(&text);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    const RawDataResult result = readRawData(device, CoreFailure::plain(112, {"x"}), cap);
+    ASSERT_TRUE(result.failure) << cap;
+    EXPECT_FALSE(result.data);
+    EXPECT_EQ(result.failure->text(), "Number of RawDatas is  > 10000");
+  }
+  QBuffer whole(&text);
+  ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(readRawData(whole, CoreFailure::plain(112, {"x"}), text.size()).data);
 }
 
 TEST(Reader, FailedLoadKeepsThePreviousDataSet) {
