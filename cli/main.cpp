@@ -2,12 +2,15 @@
 // core as the window, so every number it prints is the number the window shows.
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QCoreApplication>
-#include <QtCore/QSaveFile>
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "cli/dependence_csv.h"
 #include "correlation/correlation.h"
@@ -44,6 +47,32 @@ const char kUsage[] =
 void print(FILE* stream, const QString& text) {
   const QByteArray bytes = text.toUtf8();
   std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+}
+
+// Standard output was closed when the program started (its descriptor now
+// holds /dev/null, so that no file the program opens takes its place).
+bool standardOutputClosed = false;
+
+// A closed standard descriptor is taken by /dev/null: a file opened later must
+// not become standard output or standard error by accident.
+void holdStandardDescriptors() {
+  for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(fd, F_GETFD) != -1) continue;
+    if (fd == STDOUT_FILENO) standardOutputClosed = true;
+    const int held = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (held >= 0 && held != fd) {
+      dup2(held, fd);
+      close(held);
+    }
+  }
+}
+
+// Writes the text to standard output and flushes it; false when it did not
+// all arrive (closed, full, a broken pipe).
+bool printToStandardOutput(const QString& text) {
+  if (standardOutputClosed) return false;
+  print(stdout, text);
+  return std::fflush(stdout) == 0 && !std::ferror(stdout);
 }
 
 // Shortest text that reads back as the same double; "nan" for NaN.
@@ -114,14 +143,15 @@ QString sweepCsv(DataModel& model, bool allClasses) {
   return out;
 }
 
-// Writes the whole text or nothing (message 22 on failure).
-std::optional<CoreFailure> writeText(const QString& path, const QString& text) {
-  return writeDisFile(path, text.toUtf8());
+int failedStandardOutput() {
+  return fail(CoreFailure::plain(msg::kWriteError, {QStringLiteral("-")})
+                  .because(msg::kReasonStandardOutput));
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  holdStandardDescriptors();
   QCoreApplication application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("varnix-batch"));
 
@@ -141,14 +171,12 @@ int main(int argc, char* argv[]) {
   parser.addOptions({intervals, lang, allClasses, dis1, dis2, dis2d, correlation, sweepOption,
                      dependenceOption, binsOption, help, version});
   if (!parser.parse(QCoreApplication::arguments())) return usageError(parser.errorText());
-  if (parser.isSet(help)) {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
+  if (parser.isSet(help))
+    return printToStandardOutput(QString::fromLatin1(kUsage)) ? 0 : failedStandardOutput();
   if (parser.isSet(version)) {
-    print(stdout, QStringLiteral("varnix-batch ") +
-                      numerva::Verze(QCoreApplication::applicationFilePath()) + u'\n');
-    return 0;
+    const QString text = QStringLiteral("varnix-batch ") +
+                         numerva::Verze(QCoreApplication::applicationFilePath()) + u'\n';
+    return printToStandardOutput(text) ? 0 : failedStandardOutput();
   }
   const QString language = parser.value(lang);
   if (language != QLatin1String("en") && language != QLatin1String("cs"))
@@ -163,30 +191,34 @@ int main(int argc, char* argv[]) {
   commitRawData(*model, *read.data, intervalCountOf(parser.value(intervals)));
   RUN(*model);
 
+  // Every output is computed first; the files are written only when all of
+  // them are ready (and replaced only when all could be written), standard
+  // output last.
+  std::vector<OutputFile> files;
   const struct {
     const QCommandLineOption& option;
     int quantity;  // 0: both
   } disFiles[] = {{dis1, 1}, {dis2, 2}, {dis2d, 0}};
   for (const auto& dis : disFiles) {
     if (!parser.isSet(dis.option)) continue;
-    const QByteArray bytes = dis.quantity ? disFile1D(*model, dis.quantity) : disFile2D(*model);
-    if (auto failure = writeDisFile(parser.value(dis.option), bytes)) return fail(*failure);
+    files.push_back({parser.value(dis.option),
+                     dis.quantity ? disFile1D(*model, dis.quantity) : disFile2D(*model)});
   }
-
   const bool sweepToStdout = parser.isSet(sweepOption) && parser.value(sweepOption) == "-";
   auto toStdout = [&](const QCommandLineOption& option) {
     return parser.isSet(option) && parser.value(option) == "-";
   };
+  QString out;
   if (!parser.isSet(correlation) && !sweepToStdout && !toStdout(dependenceOption) &&
       !toStdout(binsOption))
-    print(stdout, summary(*model));
-  if (parser.isSet(correlation)) print(stdout, correlationCsv(*model, parser.isSet(allClasses)));
+    out += summary(*model);
+  if (parser.isSet(correlation)) out += correlationCsv(*model, parser.isSet(allClasses));
   if (parser.isSet(sweepOption)) {
     const QString csv = sweepCsv(*model, parser.isSet(allClasses));
     if (sweepToStdout) {
-      print(stdout, csv);
-    } else if (auto failure = writeText(parser.value(sweepOption), csv)) {
-      return fail(*failure);
+      out += csv;
+    } else {
+      files.push_back({parser.value(sweepOption), csv.toUtf8()});
     }
   }
   // The tests of dependence and the bin rules, each to its file or to standard output.
@@ -198,10 +230,11 @@ int main(int argc, char* argv[]) {
     if (!parser.isSet(output.option)) continue;
     const QString csv = output.csv(*model, number);
     if (toStdout(output.option)) {
-      print(stdout, csv);
-    } else if (auto failure = writeText(parser.value(output.option), csv)) {
-      return fail(*failure);
+      out += csv;
+    } else {
+      files.push_back({parser.value(output.option), csv.toUtf8()});
     }
   }
-  return 0;
+  if (auto failure = writeFiles(files)) return fail(*failure);
+  return printToStandardOutput(out) ? 0 : failedStandardOutput();
 }

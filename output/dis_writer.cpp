@@ -3,14 +3,15 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 
+#include <memory>
+
 #include "data/histogram.h"
 #include "data/table_format.h"
 #include "data/text_codec.h"
+#include "texts/message_catalogue.h"
 
 namespace varnix {
 namespace {
-
-constexpr int kWriteError = 22;
 
 class Lines {
  public:
@@ -70,12 +71,37 @@ QByteArray disFile2D(const DataModel& model) {
   return out.take();
 }
 
+bool replaceableTarget(const QString& path) {
+  const QFileInfo target(path);
+  return !target.exists() || target.isFile();
+}
+
 std::optional<CoreFailure> writeDisFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-    return std::nullopt;
-  file.cancelWriting();
-  return CoreFailure::plain(kWriteError, {QFileInfo(path).fileName()});
+  return writeFiles({{path, bytes}});
+}
+
+std::optional<CoreFailure> writeFiles(const std::vector<OutputFile>& files) {
+  auto writeError = [](const QString& path) {
+    return CoreFailure::plain(msg::kWriteError, {QFileInfo(path).fileName()});
+  };
+  for (const OutputFile& file : files) {
+    if (!replaceableTarget(file.path))
+      return writeError(file.path).because(msg::kReasonNotRegularFile);
+  }
+  // All temporary files first; a QSaveFile that is destroyed uncommitted
+  // removes its temporary file.
+  std::vector<std::unique_ptr<QSaveFile>> pending;
+  for (const OutputFile& file : files) {
+    auto save = std::make_unique<QSaveFile>(file.path);
+    if (!save->open(QIODevice::WriteOnly) || save->write(file.bytes) != file.bytes.size() ||
+        !save->flush())
+      return writeError(file.path);
+    pending.push_back(std::move(save));
+  }
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    if (!pending[i]->commit()) return writeError(files[i].path);
+  }
+  return std::nullopt;
 }
 
 }  // namespace varnix

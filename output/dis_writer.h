@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 
 #include <optional>
+#include <vector>
 
 #include "data/data_model.h"
 #include "texts/failure.h"
@@ -21,6 +22,22 @@ QByteArray disFile2D(const DataModel& model);
 // a failure leaves an existing file as it was. Failure: message 22 with the
 // file name (without its folder).
 std::optional<CoreFailure> writeDisFile(const QString& path, const QByteArray& bytes);
+
+struct OutputFile {
+  QString path;
+  QByteArray bytes;
+};
+// Writes several files at once: each through a temporary file, and the files
+// are replaced only once every temporary file is complete, so a failure
+// leaves all of them as they were. Failure: message 22 with the name of the
+// file that failed.
+std::optional<CoreFailure> writeFiles(const std::vector<OutputFile>& files);
+
+// False when `path` names something that a written file must never replace:
+// a directory, a FIFO, a device or a socket (a symbolic link counts as what it
+// points to; the file is then written through the link). Writing refuses such
+// a target with message 22 and the reason, before anything is written.
+bool replaceableTarget(const QString& path);
 
 // A bound as the files write it: StrNaCarku4 without blanks.
 QString disBound(double value);

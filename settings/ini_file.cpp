@@ -37,10 +37,14 @@ bool splitKeyValue(const QString& line, QString& key, QString& value) {
 }  // namespace
 
 QStringList IniFile::lines() const {
+  // Only a regular file is read (opening a FIFO would wait for a writer).
+  if (!QFileInfo(path_).isFile()) return {};
   QFile file(path_);
   if (!file.open(QIODevice::ReadOnly)) return {};
   QString text = QString::fromUtf8(file.readAll());
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  // A lone CR at the very end ends the last line; it is no part of its value.
+  if (text.endsWith(u'\r')) text.chop(1);
   QStringList result = text.split(u'\n');
   if (!result.isEmpty() && result.back().isEmpty()) result.removeLast();
   // Carriage returns that end a line belong to its line end ("\r\r\n" as well),
@@ -129,6 +133,10 @@ bool IniFile::WriteString(const QString& section, const QString& key, const QStr
     text.insert(at, entry);
   }
 
+  // Never replace what is not a regular file (a FIFO, a device, a directory);
+  // a symbolic link is written through.
+  const QFileInfo target(path_);
+  if (target.exists() && !target.isFile()) return false;
   QSaveFile file(path_);
   if (!file.open(QIODevice::WriteOnly)) return false;
   QByteArray bytes;

@@ -9,12 +9,16 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "correlation/bin_rules.h"
 #include "correlation/correlation.h"
 #include "correlation/dependence.h"
 #include "correlation/sweep.h"
 #include "data/histogram.h"
 #include "data/raw_data_reader.h"
+#include "support/environment_locale.h"
 
 namespace {
 
@@ -24,8 +28,17 @@ struct BatchRun {
   QString err;
 };
 
-BatchRun batch(const QStringList& arguments) {
+// How standard output of a run is set up: a pipe that the test reads, a file
+// such as /dev/full, or closed.
+struct StandardOutput {
+  QString file;
+  bool closed = false;
+};
+
+BatchRun batch(const QStringList& arguments, const StandardOutput& output = {}) {
   QProcess process;
+  if (!output.file.isEmpty()) process.setStandardOutputFile(output.file);
+  if (output.closed) process.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
   process.start(QStringLiteral(VARNIX_BATCH), arguments);
   process.waitForFinished(120000);
   return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -61,6 +74,8 @@ TEST(Batch, IntervalCountFollowsTheWindowsRule) {
   EXPECT_TRUE(batch({kSmall, "-n", "abc"}).out.contains("intervals: 4\n"));
   EXPECT_TRUE(batch({kSmall, "--intervals", "999"}).out.contains("intervals: 150\n"));
   EXPECT_TRUE(batch({kSmall}).out.contains("intervals: 32\n"));
+  EXPECT_TRUE(batch({kSmall, "-n", "99999999999999999999"}).out.contains("intervals: 150\n"));
+  EXPECT_TRUE(batch({kSmall, "-n", "-99999999999999999999"}).out.contains("intervals: 4\n"));
 }
 
 TEST(Batch, DistributionFilesEqualTheGoldenFiles) {
@@ -286,6 +301,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--dis2d", "@/no/such/x.dis"},
                     1,
                     "Write error ! File x.dis\n"},
+        FailureCase{"a later write error leaves no earlier file",
+                    "A B\n1 2\n3 4\n",
+                    {"--dis1", "@/a.dis", "--dis2", "@/b.dis", "--sweep", "@/no/such/s.csv"},
+                    1,
+                    "Write error ! File s.csv\n"},
+        FailureCase{"a directory as the target",
+                    "A B\n1 2\n3 4\n",
+                    {"--dis1", "@/a.dis", "--dis2d", "@"},
+                    1,
+                    "Write error ! File "},
         FailureCase{"sweep write error",
                     "A B\n1 2\n3 4\n",
                     {"--sweep", "@/no/such/s.csv"},
@@ -305,6 +330,48 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"bad language", "A B\n1 2\n", {"--lang", "de"}, 2, "varnix-batch: "},
         FailureCase{"two files", "A B\n1 2\n", {"other.txt"}, 2, "varnix-batch: "}));
 
+TEST(Batch, AFifoTargetIsRefusedAndStaysAFifo) {
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath("target");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  for (const char* option : {"--dis1", "--dis2d", "--sweep"}) {
+    const BatchRun run = batch({kSmall, "-n", "4", "--dis2", dir.filePath("b.dis"), option, fifo});
+    EXPECT_EQ(run.exitCode, 1) << option;
+    EXPECT_EQ(run.err, "Write error ! File target ( it is not a regular file )\n") << option;
+    EXPECT_EQ(run.out, "") << option;
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode)) << option;
+    EXPECT_FALSE(QFile::exists(dir.filePath("b.dis"))) << "nothing is written when one fails";
+  }
+}
+
+TEST(Batch, AFailedStandardOutputIsAFailure) {
+  const struct {
+    const char* what;
+    QStringList arguments;
+    StandardOutput output;
+  } cases[] = {
+      {"correlation to a full device", {kSmall, "--correlation"}, {"/dev/full", false}},
+      {"summary to a full device", {kSmall}, {"/dev/full", false}},
+      {"sweep to a closed output", {kSmall, "--sweep", "-"}, {"", true}},
+      {"summary to a closed output", {kSmall}, {"", true}},
+      {"help to a full device", {"--help"}, {"/dev/full", false}},
+  };
+  for (const auto& c : cases) {
+    const BatchRun run = batch(c.arguments, c.output);
+    EXPECT_EQ(run.exitCode, 1) << c.what;
+    EXPECT_EQ(run.err, "Write error ! File - ( standard output )\n") << c.what;
+  }
+  // A closed standard output is never taken by a file the run writes.
+  QTemporaryDir dir;
+  const BatchRun run = batch({kSmall, "-n", "4", "--dis1", dir.filePath("a.dis")}, {"", true});
+  EXPECT_EQ(run.exitCode, 1);
+  QFile written(dir.filePath("a.dis"));
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll(), fileBytes(VARNIX_GOLDEN_DIR "/small_1d_q1.dis"));
+}
+
 TEST(Batch, NoFileAtAllIsAUsageError) {
   const BatchRun run = batch({});
   EXPECT_EQ(run.exitCode, 2);
@@ -323,6 +390,7 @@ TEST(Batch, HelpAndVersion) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (!testsupport::takeEnvironmentLocale()) return 1;
   QCoreApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -3,7 +3,10 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include "core_fixture.h"
 #include "output/dis_writer.h"
@@ -82,6 +85,85 @@ TEST(DistributionFiles, WriteErrorNamesTheFile) {
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->text(), "Write error ! File Histogram2D.dis");
   EXPECT_FALSE(QFile::exists(path));
+}
+
+QByteArray contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+TEST(DistributionFiles, WhatIsNotARegularFileIsNeverReplaced) {
+  NastavCestinu(false);
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath("fifo.dis");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString folder = dir.filePath("folder.dis");
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.dis"));
+  for (const QString& target : {fifo, folder}) {
+    const auto failure = writeDisFile(target, "x\r\n");
+    ASSERT_TRUE(failure) << target.toStdString();
+    EXPECT_EQ(failure->text(), "Write error ! File " + QFileInfo(target).fileName() +
+                                   " ( it is not a regular file )");
+  }
+  EXPECT_FALSE(QFileInfo(fifo).isFile());
+  EXPECT_TRUE(QFileInfo(folder).isDir());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0);  // no temporary file left
+  NastavCestinu(true);
+  EXPECT_TRUE(
+      writeDisFile(fifo, "x")->text().endsWith(QString::fromUtf16(u"( není to obyčejný soubor )")));
+  NastavCestinu(false);
+
+  // A device node is refused by the same check, before anything is written
+  // (asked only: writing would try to replace the system's /dev/null as root).
+  EXPECT_FALSE(replaceableTarget("/dev/null"));
+  const QString linkToDevice = dir.filePath("null.dis");
+  ASSERT_TRUE(QFile::link("/dev/null", linkToDevice));
+  EXPECT_FALSE(replaceableTarget(linkToDevice));
+  EXPECT_TRUE(replaceableTarget(dir.filePath("new.dis")));
+
+  // A link to a regular file is written through and stays a link.
+  const QString real = dir.filePath("real.dis");
+  const QString link = dir.filePath("link.dis");
+  ASSERT_TRUE(QFile(real).open(QIODevice::WriteOnly));
+  ASSERT_TRUE(QFile::link(real, link));
+  EXPECT_TRUE(replaceableTarget(link));
+  EXPECT_FALSE(writeDisFile(link, "through\r\n"));
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(contents(real), "through\r\n");
+}
+
+TEST(DistributionFiles, SeveralFilesAreReplacedOnlyWhenAllCanBeWritten) {
+  NastavCestinu(false);
+  QTemporaryDir dir;
+  const QString first = dir.filePath("first.dis");
+  const QString second = dir.filePath("second.dis");
+  for (const QString& path : {first, second}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old");
+  }
+  const QString fifo = dir.filePath("fifo.csv");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const struct {
+    const char* why;
+    QString failing;
+    QString message;
+  } cases[] = {
+      {"a folder that does not exist", dir.filePath("no/such/last.dis"),
+       "Write error ! File last.dis"},
+      {"a FIFO", fifo, "Write error ! File fifo.csv ( it is not a regular file )"},
+  };
+  for (const auto& c : cases) {
+    const auto failure = writeFiles({{first, "new 1"}, {second, "new 2"}, {c.failing, "new 3"}});
+    ASSERT_TRUE(failure) << c.why;
+    EXPECT_EQ(failure->text(), c.message) << c.why;
+    EXPECT_EQ(contents(first), "old") << c.why;
+    EXPECT_EQ(contents(second), "old") << c.why;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << c.why;  // no temporary file
+  }
+  EXPECT_FALSE(writeFiles({{first, "new 1"}, {second, "new 2"}}));
+  EXPECT_EQ(contents(first), "new 1");
+  EXPECT_EQ(contents(second), "new 2");
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include "settings/date_time_settings.h"
 #include "settings/ini_file.h"
@@ -69,6 +72,32 @@ TEST_F(Ini, AFileThatCannotBeWrittenIsReported) {
   QDir(dir.path()).mkdir("Varnix.INI");
   IniFile ini(path());
   EXPECT_FALSE(ini.WriteInteger("A", "one", 1));
+}
+
+TEST_F(Ini, ALoneCrAtTheVeryEndIsNoPartOfTheLastValue) {
+  write("[S]\r\nfirst=1\r\ntext=abc\r");
+  IniFile ini(path());
+  EXPECT_EQ(ini.ReadString("S", "text", ""), "abc");
+  EXPECT_EQ(ini.ReadInteger("S", "first", 0), 1);
+  ASSERT_TRUE(ini.WriteInteger("S", "first", 2));
+  EXPECT_EQ(read(path()), "[S]\nfirst=2\ntext=abc\n");
+}
+
+TEST_F(Ini, WhatIsNotARegularFileIsNeverReplaced) {
+  ASSERT_EQ(mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+  IniFile fifo(path());
+  EXPECT_FALSE(fifo.WriteInteger("A", "one", 1));
+  EXPECT_FALSE(QFileInfo(path()).isFile()) << "the FIFO is still a FIFO";
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(), 1);
+  // A link to a regular file is written through; the link stays.
+  const QString real = dir.filePath("real.ini");
+  const QString link = dir.filePath("link.ini");
+  ASSERT_TRUE(QFile(real).open(QIODevice::WriteOnly));
+  ASSERT_TRUE(QFile::link(real, link));
+  IniFile linked(link);
+  ASSERT_TRUE(linked.WriteInteger("A", "one", 1));
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(read(real), "[A]\none=1\n");
 }
 
 TEST_F(Ini, ConfigurationFileBesideTheProgramFile) {
