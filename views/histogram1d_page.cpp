@@ -151,8 +151,12 @@ void Histogram1DPage::VykresH1D(int k) {
   const bool byIndex = !indexMode || indexMode();
   const BarChartData data = varnix::VykresH1D(model_, k, byIndex, dateText ? dateText() : QString(),
                                               timeText ? timeText() : QString());
+  // The chart deletes removed series but only gives removed axes back.
   chart_->removeAllSeries();
-  for (QAbstractAxis* axis : chart_->axes()) chart_->removeAxis(axis);
+  for (QAbstractAxis* axis : chart_->axes()) {
+    chart_->removeAxis(axis);
+    delete axis;
+  }
   // The chart draws its title as rich text: keep the blanks as they are.
   chart_->setTitle(QString(data.title).replace(u' ', QChar(0x00A0)));
 

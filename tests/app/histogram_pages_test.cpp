@@ -1,7 +1,10 @@
 // The histogram pages in the window: tables, labels, views, the save command,
 // the chart toolbar and the cell painters.
+#include <QtCharts/QAbstractAxis>
+#include <QtCharts/QAbstractSeries>
 #include <QtCharts/QChart>
 #include <QtCore/QDir>
+#include <QtCore/QPointer>
 #include <QtGui/QClipboard>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -14,6 +17,7 @@
 #include <QtWidgets/QStyleOptionViewItem>
 #include <QtWidgets/QTabWidget>
 
+#include "correlation/sweep_pages.h"
 #include "data/table_models.h"
 #include "numerva/numerva.h"
 #include "output/dis_writer.h"
@@ -264,6 +268,36 @@ TEST_F(HistogramPages, LanguageSwitchKeepsTheChosenQuantity) {
   EXPECT_EQ(two->CBZavVel()->text(), QString::fromUtf16(u"Závislé"));
   EXPECT_EQ(one->tableModel(1)->cell(2, 0), QString::fromUtf16(u"   Četnost"));
   EXPECT_EQ(child<QLabel>("Label5")->text(), QString::fromUtf16(u"Jednoduchý histogram : X p"));
+}
+
+// Every redraw of a chart and every sweep leaves no axis or series behind.
+TEST_F(HistogramPages, RedrawsAndSweepsLeaveNoChartObjectsBehind) {
+  auto chartObjects = [](QChart* chart) {
+    QList<QPointer<QObject>> objects;
+    for (QAbstractAxis* axis : chart->axes()) objects << axis;
+    for (QAbstractSeries* series : chart->series()) objects << series;
+    return objects;
+  };
+  QList<QPointer<QObject>> drawn;
+  for (int i = 0; i < 4; ++i) {
+    drawn += chartObjects(one->chart());
+    one->VykresH1D(1 + i % 2);
+  }
+  window->GrafNumIndClick();  // redraws the 1-D chart at the end
+  EXPECT_EQ(one->chart()->axes().size(), 2);
+  EXPECT_EQ(one->chart()->series().size(), 1);
+  for (const QPointer<QObject>& object : drawn) EXPECT_TRUE(object.isNull());
+
+  SweepGraphPage* sweeps[] = {window->page4(), window->page5()};
+  QList<int> before;
+  for (SweepGraphPage* page : sweeps)
+    before << page->chart()->axes().size() << page->chart()->series().size();
+  window->GrafKorKoefClick();
+  window->GrafNumIndClick();
+  QList<int> after;
+  for (SweepGraphPage* page : sweeps)
+    after << page->chart()->axes().size() << page->chart()->series().size();
+  EXPECT_EQ(after, before);
 }
 
 TEST(CellPainter, FillsThePaintedColumns) {
