@@ -5,6 +5,10 @@
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QLineEdit>
 
+#include <algorithm>
+
+#include "data/data_model.h"
+
 namespace varnix {
 
 class SpinEdit : public QAbstractSpinBox {
@@ -21,12 +25,7 @@ class SpinEdit : public QAbstractSpinBox {
   void setText(const QString& text) { lineEdit()->setText(text); }
   // The whole number the text stands for, brought into the range (the lower
   // bound when the text is not a number).
-  int value() const {
-    bool ok = false;
-    const qlonglong v = text().trimmed().toLongLong(&ok);
-    if (!ok) return minimum_;
-    return static_cast<int>(std::clamp<qlonglong>(v, minimum_, maximum_));
-  }
+  int value() const { return wholeNumberWithin(text(), minimum_, maximum_); }
   void stepBy(int steps) override {
     setText(QString::number(std::clamp(value() + steps, minimum_, maximum_)));
   }

@@ -148,6 +148,13 @@ TEST(IntervalCount, TextOfTheSpinEdit) {
   EXPECT_EQ(intervalCountOf("151"), 150);
   EXPECT_EQ(intervalCountOf("-7"), 4);
   EXPECT_EQ(intervalCountOf("99999999999999"), 150);
+  // Beyond any integer type: still the nearer bound; text that is no number 4.
+  EXPECT_EQ(intervalCountOf("99999999999999999999"), 150);
+  EXPECT_EQ(intervalCountOf(" +99999999999999999999 "), 150);
+  EXPECT_EQ(intervalCountOf("-99999999999999999999"), 4);
+  EXPECT_EQ(intervalCountOf("99999999999999999999x"), 4);
+  EXPECT_EQ(intervalCountOf("-"), 4);
+  EXPECT_EQ(intervalCountOf("1e3"), 4);
 }
 
 TEST(IntervalCount, ChangingNKeepsTheHistogramsOfBefore) {
