@@ -320,6 +320,12 @@ void TForm1::buildPage1(QWidget* page) {
   StringGrid2->setColumnWidths({46, 75, 75, 75, 81});
   layoutPage1();
   new PageWatcher(page, [this] { layoutPage1(); });
+  // 1000 pixels is the least width; the window grows when a page needs more
+  // for its texts (a wide face, long quantity names).
+  new PageWatcher(this, [this] {
+    const int least = std::max(1000, QMainWindow::minimumSizeHint().width());
+    if (minimumWidth() != least) setMinimumWidth(least);
+  });
 }
 
 // Page 1 keeps the places of its design; its tables reach down to the page's

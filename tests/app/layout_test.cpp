@@ -106,6 +106,13 @@ class LayoutCheck {
                   .arg(w->height())
                   .arg(w->minimumWidth())
                   .arg(w->minimumHeight()));
+    // A chooser narrower than it needs hides part of its items' texts.
+    if (auto* combo = qobject_cast<QComboBox*>(w);
+        combo && combo->sizeAdjustPolicy() == QComboBox::AdjustToContents)
+      if (combo->width() < combo->minimumSizeHint().width())
+        fail(combo, QStringLiteral("squeezed to %1 below the %2 its items need")
+                        .arg(combo->width())
+                        .arg(combo->minimumSizeHint().width()));
     if (auto* label = qobject_cast<QLabel*>(w)) {
       checkLabel(label, fm);
     } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
