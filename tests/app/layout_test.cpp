@@ -352,6 +352,15 @@ class Layout : public WindowTest {
       window->OVerziClick();
       checkSecondary(language, window->aboutWindow(), QStringLiteral("   V a r n i x"));
       window->aboutWindow()->close();
+      // The splash window, as the start shows it in this language.
+      auto* splash = new TForm3(nullptr);
+      splash->show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(splash));
+      LayoutCheck splashCheck(language + QStringLiteral(" Form3"));
+      splashCheck.window(splash);
+      problems << splashCheck.problems;
+      shoot(language + QStringLiteral("-Form3"));
+      splash->close();  // it deletes itself
       window->Ulozit();
       window->VpisINIsouboru1Click();
       checkSecondary(language, window->listingWindow(),
