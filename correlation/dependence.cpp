@@ -273,7 +273,8 @@ TableDependence tableDependence(const std::vector<std::vector<double>>& counts) 
   d.chi2P = chiSquaredUpper(chi2, dof);
   d.g = 2 * g;
   d.gP = chiSquaredUpper(d.g, dof);
-  d.cramersV = std::sqrt(chi2 / n / std::min(d.rows - 1, d.columns - 1));
+  // At most 1; rounding in the sum takes a perfectly dependent table a little above.
+  d.cramersV = std::min(1.0, std::sqrt(chi2 / n / std::min(d.rows - 1, d.columns - 1)));
   d.mutualInformation = g / n;
   d.normalizedMutualInformation =
       d.mutualInformation / ((entropy(rowSums) + entropy(keptColumnSums)) / 2);

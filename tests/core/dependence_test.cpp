@@ -172,6 +172,19 @@ TEST(DependenceTable, EmptyRowsAndColumnsAreLeftOut) {
   }
 }
 
+TEST(DependenceTable, CramersVOfAPerfectlyDependentTableIsOne) {
+  // Rounding in the chi-squared sum came to 1.0000000000000002 for these.
+  for (const std::vector<double>& diagonal :
+       {std::vector<double>{1, 1, 2, 2}, {2, 4, 4, 2}, {3, 3}, {1, 2, 3, 4, 5}}) {
+    std::vector<std::vector<double>> table(diagonal.size(),
+                                           std::vector<double>(diagonal.size(), 0.0));
+    for (size_t i = 0; i < diagonal.size(); ++i) table[i][i] = diagonal[i];
+    const double v = tableDependence(table).cramersV;
+    EXPECT_LE(v, 1.0) << diagonal.size() << " classes";
+    EXPECT_NEAR(v, 1.0, 1e-15) << diagonal.size() << " classes";
+  }
+}
+
 TEST(DependenceTable, WarningWhenMoreThanAFifthOfTheCellsExpectFewerThanFive) {
   struct Case {
     double low;

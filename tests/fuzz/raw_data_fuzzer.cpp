@@ -1,13 +1,15 @@
 // Fuzz target: a raw data file through the reader, the histograms, the
-// correlation table and the bytes of the three ".dis" files, as varnix-batch
-// drives them. The number of intervals follows from the input's size, so every
-// seed is a plain raw data file.
+// correlation table, the tests of dependence, the bin rules and the bytes of
+// the three ".dis" files, as varnix-batch drives them. The number of intervals
+// follows from the input's size, so every seed is a plain raw data file.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
+#include "correlation/bin_rules.h"
 #include "correlation/correlation.h"
+#include "correlation/dependence.h"
 #include "correlation/sweep.h"
 #include "data/histogram.h"
 #include "data/raw_data_reader.h"
@@ -70,6 +72,25 @@ void checkCorrelation(DataModel& model, bool onlyNonZero1D, bool onlyNonZero2D) 
   FUZZ_CHECK(dependentIndexOk(table.dependentIndex) && independentIndexOk(table.independentIndex));
 }
 
+bool probabilityOk(double p) {
+  return std::isnan(p) || (p >= 0 && p <= 1);
+}
+
+void checkDependence(const DataModel& model) {
+  const Dependence d = dependenceOf(model);
+  FUZZ_CHECK(d.raw.n == model.PocetPrvku);
+  for (double r : {d.raw.pearsonR, d.raw.pearsonCiLow, d.raw.pearsonCiHigh, d.raw.spearmanRho,
+                   d.raw.kendallTauB})
+    FUZZ_CHECK(coefficientOk(r));
+  for (double p : {d.raw.pearsonP, d.raw.spearmanP, d.raw.kendallP, d.table.chi2P, d.table.gP,
+                   d.table.cramersV})
+    FUZZ_CHECK(probabilityOk(p));
+  FUZZ_CHECK(d.table.rows <= model.TridaN && d.table.columns <= model.TridaN);
+  for (const BinRuleRow& row : binRuleTable(model))
+    for (int c = 1; c <= 2; ++c)
+      FUZZ_CHECK(std::isnan(row.N[c]) || (row.N[c] >= kMinTridaN && row.N[c] <= kMaxTridaN));
+}
+
 void checkDisFiles(const DataModel& model) {
   const QByteArray files[] = {disFile1D(model, 1), disFile1D(model, 2), disFile2D(model)};
   for (const QByteArray& bytes : files) {
@@ -98,6 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   checkHistograms(*model);
   checkDisFiles(*model);
   checkCorrelation(*model, size % 2 == 0, size % 3 != 0);
+  checkDependence(*model);
 
   // One step of each sweep at another N, on the same model, as the sweeps do.
   const int other = kMinTridaN + static_cast<int>((size / 7) % (kMaxTridaN - kMinTridaN + 1));
