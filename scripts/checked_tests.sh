@@ -12,6 +12,10 @@ set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build-sanitize"
 seconds=${1:-5}
+if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
+  echo "usage: $0 [SECONDS]   (SECONDS per fuzzer, a whole number from 1)" >&2
+  exit 2
+fi
 jobs=$(nproc)
 
 # Any report stops the program with a non-zero status, leaks included.
