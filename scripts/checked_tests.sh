@@ -21,9 +21,6 @@ jobs=$(nproc)
 # Any report stops the program with a non-zero status, leaks included.
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:check_initialization_order=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-if [ -f "$root/tests/sanitizer/lsan.supp" ]; then
-  export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
-fi
 
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNIX_SANITIZE=ON -DVARNIX_BUILD_BENCHMARKS=OFF)
 if command -v ccache >/dev/null; then options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
@@ -67,7 +64,10 @@ fi
 echo "== Fuzz smoke runs, ${seconds} s each (seeds: tests/fuzz/corpus/)"
 for fuzzer in "${fuzzers[@]}"; do
   name=${fuzzer%_fuzzer}
-  work="$build/fuzz/$name"  # inputs found on the way; the seeds stay as they are
+  # Inputs found on the way go here, afresh each time, so a smoke run starts
+  # from the seeds alone and takes the same time; the seeds stay as they are.
+  work="$build/fuzz/$name"
+  rm -rf "$work"
   mkdir -p "$work"
   log="$build/fuzz/$name.log"
   if "$build/bin/$fuzzer" -max_total_time="$seconds" -runs=2000000 -timeout=30 \
