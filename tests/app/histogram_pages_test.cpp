@@ -116,6 +116,21 @@ TEST_F(HistogramPages, ChoosingTheSecondQuantity) {
   EXPECT_EQ(fileBytes(path), disFile1D(window->model(), 2));
 }
 
+// The window reads and saves decimal numbers alike whatever locale the
+// application took from the environment (also run under LC_ALL=cs_CZ.UTF-8).
+TEST_F(HistogramPages, DecimalNumbersAreReadAndSavedAlikeInEveryLocale) {
+  window->nactiPrvotniData(
+      writeRaw("Tlak Teplota\r\n-12.5 0\r\n-0.75 3\r\n-6 1\r\n-6.5 1,5\r\n-1 3\r\n"));
+  window->VypocetClick();
+  selectPage("TabSheet2");
+  const QString path = dir.filePath("q1.dis");
+  window->ulozHistogram(path);
+  EXPECT_EQ(fileBytes(path),
+            "[Description]\r\nIdentification=  Tlak p\r\nType=Discrete\r\nForm=Frequency\r\n\r\n"
+            "[Parameters]\r\nMin=-12.50000\r\nMax=-0.75000\r\nBins=4\r\nTotal=5\r\n\r\n"
+            "[Bins]\r\n1\r\n0\r\n2\r\n2\r\n");
+}
+
 TEST_F(HistogramPages, DependentViewKeepsProbabilityGreaterThanZero) {
   EXPECT_EQ(window->model().NuKoIn[4][1], 3);
   two->CBNulPrv2()->setChecked(false);
