@@ -80,6 +80,7 @@ void TForm1::Nastav1(bool b) {
   SaveH->setVisible(b);
   for (QMenu* m : {Soubor1, Nastaven1, Napoveda1}) m->setEnabled(b);
   Gauge1->setVisible(!b);
+  Gauge1->setUpdatesEnabled(true);
   Label11->setVisible(!b);
   for (QPushButton* button : {KontTisk, SaveH}) button->setEnabled(!b);
   for (QAction* act : {KontTisk1, SaveH1}) act->setEnabled(!b);
@@ -117,7 +118,11 @@ constexpr int kSweepEventInterval = 40;  // ms
 bool TForm1::interruptionConfirmed() {
   static QElapsedTimer sinceEvents;
   if (!sinceEvents.isValid() || sinceEvents.elapsed() >= kSweepEventInterval) {
+    // The gauge repaints itself at once for every change of its value; it is
+    // let repaint here only.
+    Gauge1->setUpdatesEnabled(true);
     QApplication::processEvents();
+    Gauge1->setUpdatesEnabled(false);
     sinceEvents.restart();
   }
   if (ended_) return true;

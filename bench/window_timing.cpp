@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -66,6 +67,13 @@ double residentMegabytes() {
   while (std::getline(status, line))
     if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
   return 0;
+}
+
+// CPU time of this process so far, in ms.
+double cpuMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 // Processes events until `done` holds (at most a minute).
@@ -126,11 +134,30 @@ int main(int argc, char* argv[]) {
 
   const double rssAtStart = residentMegabytes();
   const double open = bestMilliseconds(5, window, [&] { window.nactiPrvotniData(raw); });
-  intervals->setText("150");
-  // The 3-D chart renders in software here; time the rest without it.
+
+  // Page 3 in front: compute at N = 150 until the towers are drawn.
   varnix::TowerChart* towers = window.page2D()->chart();
+  auto untilDrawn = [&](auto action) {
+    QElapsedTimer clock;
+    clock.start();
+    const int before = towers->framesDrawn();
+    action();
+    waitUntil([&] { return towers->framesDrawn() > before && !towers->hasPendingData(); });
+    return clock.nsecsElapsed() / 1e6;
+  };
+  auto showPage3 = [&] {
+    tabs->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("TabSheet3")));
+    QApplication::processEvents();
+  };
+  intervals->setText("150");
+  showPage3();
+  const double firstTowers = untilDrawn([&] { window.VypocetClick(); });
+  const double rssAt150 = residentMegabytes();
+
+  // The rest of the compute command, 3-D chart hidden.
   towers->hide();
   const double compute = bestMilliseconds(5, window, [&] { window.VypocetClick(); });
+  towers->show();
 
   // The sweeps, from the click until the window is idle again.
   intervals->setText("32");
@@ -138,16 +165,20 @@ int main(int argc, char* argv[]) {
   PaintCounter coefficientPaints(
       window.findChild<QChartView*>(QStringLiteral("Chart3"))->viewport());
   PaintCounter indexPaints(window.findChild<QChartView*>(QStringLiteral("Chart4"))->viewport());
-  std::vector<double> coefficientRuns, indexRuns;
+  std::vector<double> coefficientRuns, indexRuns, coefficientCpu, indexCpu;
   int coefficientRepaints = 0, indexRepaints = 0;
   qint64 coefficientGap = 0, indexGap = 0;
   for (int run = 0; run < 3; ++run) {
     coefficientPaints.restart();
+    double cpu = cpuMilliseconds();
     coefficientRuns.push_back(bestMilliseconds(1, window, [&] { window.GrafKorKoefClick(); }));
+    coefficientCpu.push_back(cpuMilliseconds() - cpu);
     coefficientRepaints = coefficientPaints.count;
     coefficientGap = std::max(coefficientGap, coefficientPaints.longestGap);
     indexPaints.restart();
+    cpu = cpuMilliseconds();
     indexRuns.push_back(bestMilliseconds(1, window, [&] { window.GrafNumIndClick(); }));
+    indexCpu.push_back(cpuMilliseconds() - cpu);
     indexRepaints = indexPaints.count;
     indexGap = std::max(indexGap, indexPaints.longestGap);
   }
@@ -173,15 +204,50 @@ int main(int argc, char* argv[]) {
     window.GrafNumIndClick();
     poll.stop();
   }
-  const double rssAfterSweeps = residentMegabytes();
+
+  // Page 3 in front at N = 150: compute with and without marks, the switch
+  // between the views, turning the towers.
+  intervals->setText("150");
+  window.page2D()->CBZavVel()->setChecked(true);
+  showPage3();
+  std::vector<double> computeOff, computeOn, switchOff, switchOn;
+  for (bool marks : {false, true}) {
+    window.page2D()->CBMarks2D()->setChecked(marks);
+    for (int run = 0; run < 3; ++run) {
+      (marks ? computeOn : computeOff).push_back(untilDrawn([&] { window.VypocetClick(); }));
+      for (bool dependent : {false, true})
+        (marks ? switchOn : switchOff).push_back(untilDrawn([&] {
+          window.page2D()->CBZavVel()->setChecked(dependent);
+        }));
+    }
+  }
+  if (const QString shots = qEnvironmentVariable("VARNIX_TIMING_SHOTS"); !shots.isEmpty())
+    QGuiApplication::primaryScreen()->grabWindow(0).save(shots + "/page3_150_marks.png");
+  window.page2D()->CBMarks2D()->setChecked(false);
+  untilDrawn([] {});
+  QElapsedTimer turning;
+  turning.start();
+  int turns = 0;
+  while (turning.elapsed() < 3000) {
+    untilDrawn([&] { towers->turn(5); });
+    ++turns;
+  }
+  const double framesPerSecond = turns / (turning.nsecsElapsed() / 1e9);
+  // Memory after all of that, and after the same once more.
+  const double rssRepeated = residentMegabytes();
+  for (int run = 0; run < 3; ++run) untilDrawn([&] { window.VypocetClick(); });
+  window.GrafKorKoefClick();
+  window.GrafNumIndClick();
+  showPage3();
+  for (int run = 0; run < 3; ++run) untilDrawn([&] { window.VypocetClick(); });
+  const double rssRepeatedTwice = residentMegabytes();
 
   // The largest printout: independent view, N = 150, every cell listed.
-  intervals->setText("150");
-  window.VypocetClick();
   window.page2D()->CBZavVel()->setChecked(false);
   window.page2D()->CBNulPrv2()->setChecked(false);
   const double printout = bestMilliseconds(1, window, [&] { window.KontTiskClick(); });
   const int printoutRows = window.page2D()->tableModel()->gridRowCount();
+  const double rssAfterPrintout = residentMegabytes();
   // The joint map at N = 150 (software painting, no OpenGL), in each content:
   // its data from the histograms, and one paint of the whole chart.
   window.page2D()->CBZavVel()->setChecked(true);
@@ -206,76 +272,21 @@ int main(int argc, char* argv[]) {
       mapPaint[c] = std::min(mapPaint[c], timer.nsecsElapsed() / 1e6);
     }
   }
-  window.page2D()->showMap(false);
-  const double rssAfterPrintout = residentMegabytes();
-
-  // Page 3 in front: compute at N = 150 until the towers are drawn, with and
-  // without marks; the switch between the views; turning the towers.
-  window.page2D()->CBZavVel()->setChecked(true);
-  towers->show();
-  tabs->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("TabSheet3")));
-  auto untilDrawn = [&](auto action) {
-    QElapsedTimer clock;
-    clock.start();
-    const int before = towers->framesDrawn();
-    action();
-    waitUntil([&] { return towers->framesDrawn() > before && !towers->hasPendingData(); });
-    return clock.nsecsElapsed() / 1e6;
-  };
-  const double firstTowers = untilDrawn([] {});
-  const double rssFirstTowers = residentMegabytes();
-  std::vector<double> computeOff, computeOn, switchOff, switchOn;
-  for (bool marks : {false, true}) {
-    window.page2D()->CBMarks2D()->setChecked(marks);
-    for (int run = 0; run < 3; ++run) {
-      (marks ? computeOn : computeOff).push_back(untilDrawn([&] { window.VypocetClick(); }));
-      for (bool dependent : {false, true})
-        (marks ? switchOn : switchOff).push_back(untilDrawn([&] {
-          window.page2D()->CBZavVel()->setChecked(dependent);
-        }));
-    }
-  }
-  if (const QString shots = qEnvironmentVariable("VARNIX_TIMING_SHOTS"); !shots.isEmpty())
-    QGuiApplication::primaryScreen()->grabWindow(0).save(shots + "/page3_150_marks.png");
-  window.page2D()->CBMarks2D()->setChecked(false);
-  untilDrawn([] {});
-  QElapsedTimer turning;
-  turning.start();
-  int turns = 0;
-  while (turning.elapsed() < 3000) {
-    untilDrawn([&] { towers->turn(5); });
-    ++turns;
-  }
-  const double framesPerSecond = turns / (turning.nsecsElapsed() / 1e9);
-  const double rssAt150 = residentMegabytes();
-  for (int run = 0; run < 3; ++run) untilDrawn([&] { window.VypocetClick(); });
-  window.GrafKorKoefClick();
-  window.GrafNumIndClick();
-  tabs->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("TabSheet3")));
-  intervals->setText("150");
-  for (int run = 0; run < 3; ++run) untilDrawn([&] { window.VypocetClick(); });
-  const double rssRepeated = residentMegabytes();
 
   std::printf("open 10000 pairs and show page 1: %.1f ms (best of 5)\n", open);
   std::printf("compute at N = 150 with both pages' tables and the 1-D chart: %.1f ms (best of 5)\n",
               compute);
-  std::printf("coefficient sweep N = 4..150, 10000 pairs: %.0f ms (median of 3)\n",
-              median(coefficientRuns));
+  std::printf("coefficient sweep N = 4..150, 10000 pairs: %.0f ms, CPU %.0f ms (medians of 3)\n",
+              median(coefficientRuns), median(coefficientCpu));
   std::printf("coefficient sweep graph repaints: %d, longest gap between two: %lld ms\n",
               coefficientRepaints, static_cast<long long>(coefficientGap));
-  std::printf("index sweep N = 4..150, 10000 pairs: %.0f ms (median of 3)\n", median(indexRuns));
+  std::printf("index sweep N = 4..150, 10000 pairs: %.0f ms, CPU %.0f ms (medians of 3)\n",
+              median(indexRuns), median(indexCpu));
   std::printf("index sweep graph repaints: %d, longest gap between two: %lld ms\n", indexRepaints,
               static_cast<long long>(indexGap));
   std::printf("Break during a sweep until the question shows: %.0f ms (median of 3)\n",
               median(breakAnswers));
-  std::printf("printout of %d rows x 5 columns until the workbook is handed on: %.0f ms (%s)\n",
-              printoutRows, printout, workbook.isEmpty() ? "not written" : "written");
-  std::printf(
-      "2-D map at N = 150 (%dx%d px, software): data + drawing, best of 5: "
-      "dependent %.1f + %.1f ms, independent %.1f + %.1f ms, dependence %.1f + %.1f ms\n",
-      map->width(), map->height(), mapData[0], mapPaint[0], mapData[1], mapPaint[1], mapData[2],
-      mapPaint[2]);
-  std::printf("page 3 shown, the 3-D chart's first frame at N = 150: %.0f ms\n", firstTowers);
+  std::printf("page 3 in front, first compute at N = 150 until drawn: %.0f ms\n", firstTowers);
   std::printf("page 3 in front, compute at N = 150 until drawn, marks off: %.0f ms (median of 3)\n",
               median(computeOff));
   std::printf("page 3 in front, compute at N = 150 until drawn, marks on: %.0f ms (median of 3)\n",
@@ -286,11 +297,17 @@ int main(int argc, char* argv[]) {
               median(switchOn));
   std::printf("page 3, turning the towers at N = 150: %.1f frames per second\n", framesPerSecond);
   std::printf("resident memory at start: %.0f MB\n", rssAtStart);
-  std::printf("resident memory after the sweeps at N = 32: %.0f MB\n", rssAfterSweeps);
-  std::printf("resident memory after the printout: %.0f MB\n", rssAfterPrintout);
-  std::printf("resident memory after the first frame of page 3 at N = 150: %.0f MB\n",
-              rssFirstTowers);
   std::printf("resident memory after computing N = 150 on page 3: %.0f MB\n", rssAt150);
-  std::printf("resident memory after 6 more computes and both sweeps: %.0f MB\n", rssRepeated);
+  std::printf("resident memory after 13 computes, 7 sweeps and turning: %.0f MB\n", rssRepeated);
+  std::printf("resident memory after 6 more computes and 2 more sweeps: %.0f MB\n",
+              rssRepeatedTwice);
+  std::printf("printout of %d rows x 5 columns until the workbook is handed on: %.0f ms (%s)\n",
+              printoutRows, printout, workbook.isEmpty() ? "not written" : "written");
+  std::printf("resident memory after the printout: %.0f MB\n", rssAfterPrintout);
+  std::printf(
+      "2-D map at N = 150 (%dx%d px, software): data + drawing, best of 5: "
+      "dependent %.1f + %.1f ms, independent %.1f + %.1f ms, dependence %.1f + %.1f ms\n",
+      map->width(), map->height(), mapData[0], mapPaint[0], mapData[1], mapPaint[1], mapData[2],
+      mapPaint[2]);
   return 0;
 }

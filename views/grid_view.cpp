@@ -46,7 +46,12 @@ void GridView::setGridModel(GridModel* model) {
   model_ = model;
   setModel(model);
   if (!model) return;
-  connect(model, &QAbstractItemModel::modelReset, this, &GridView::fitColumns);
+  connect(model, &QAbstractItemModel::modelReset, this, [this] {
+    if (isVisible())
+      fitColumns();
+    else
+      fitWhenShown_ = true;
+  });
   connect(model, &QAbstractItemModel::headerDataChanged, this,
           [this](Qt::Orientation orientation, int first, int last) {
             for (int s = first; s <= last; ++s) {
@@ -90,7 +95,13 @@ void GridView::growColumn(int gridColumn, int width) {
   }
 }
 
+void GridView::showEvent(QShowEvent* event) {
+  if (fitWhenShown_) fitColumns();
+  QTableView::showEvent(event);
+}
+
 void GridView::fitColumns() {
+  fitWhenShown_ = false;
   const int columns = model_ ? model_->gridColumnCount() : static_cast<int>(leastWidths_.size());
   for (int c = 0; c < columns; ++c) {
     int width = c < static_cast<int>(leastWidths_.size()) ? leastWidths_[c] : 0;

@@ -26,7 +26,7 @@ class GridView : public QTableView {
   // grid's font, and the grid's minimum width follows its columns.
   void setColumnWidths(std::initializer_list<int> widths);
   // Fits the columns to the model's widest texts (done by itself whenever
-  // the model changes).
+  // the model changes; while the grid is hidden, when it is next shown).
   void fitColumns();
   // The width that shows every column whole, frame and vertical scroll bar included.
   int naturalWidth() const;
@@ -36,6 +36,7 @@ class GridView : public QTableView {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // Room for `text` in a column: the text and the cell's margins.
@@ -45,6 +46,9 @@ class GridView : public QTableView {
 
   GridModel* model_ = nullptr;
   std::vector<int> leastWidths_;  // label column first
+  // The model changed while the grid was hidden (as during a sweep, which
+  // recomputes the tables for every N): the columns are fitted when shown.
+  bool fitWhenShown_ = false;
 };
 
 }  // namespace varnix

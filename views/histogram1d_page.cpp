@@ -148,6 +148,36 @@ void Histogram1DPage::NaplnStringH1D(int k) {
 
 void Histogram1DPage::VykresH1D(int k) {
   k = k == 2 ? 2 : 1;
+  if (isVisible()) {
+    drawChart(k);
+  } else {
+    pendingChart_ = k;
+  }
+}
+
+void Histogram1DPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  drawPendingChart();
+}
+
+void Histogram1DPage::drawPendingChart() const {
+  if (!pendingChart_) return;
+  auto* self = const_cast<Histogram1DPage*>(this);
+  self->drawChart(pendingChart_);
+}
+
+QChart* Histogram1DPage::chart() const {
+  drawPendingChart();
+  return chart_;
+}
+
+const QStringList& Histogram1DPage::allBarLabels() const {
+  drawPendingChart();
+  return fullLabels_;
+}
+
+void Histogram1DPage::drawChart(int k) {
+  pendingChart_ = 0;
   const bool byIndex = !indexMode || indexMode();
   const BarChartData data = varnix::VykresH1D(model_, k, byIndex, dateText ? dateText() : QString(),
                                               timeText ? timeText() : QString());
@@ -232,6 +262,7 @@ void Histogram1DPage::thinLabels() {
 }
 
 QStringList Histogram1DPage::barLabels() const {
+  drawPendingChart();
   auto axes = chart_->axes(Qt::Horizontal);
   if (axes.isEmpty()) return {};
   return static_cast<QCategoryAxis*>(axes.front())->categoriesLabels();

@@ -59,19 +59,23 @@ class Histogram1DPage : public QWidget {
   QComboBox* CBJednHist() const { return chooser_; }
   QComboBox* CBValInd() const { return labelMode_; }
   OneDTableModel* tableModel(int k) const { return k == 1 ? table1_ : table2_; }
-  QChart* chart() const { return chart_; }
+  // The chart, drawn first if it waits for the page to be shown.
+  QChart* chart() const;
   QWidget* chartWidget() const;
   ChartToolbar* toolbar() const { return toolbar_; }
   // The labels the bottom axis shows (thinned to the space there is), and all
   // labels of the bars.
   QStringList barLabels() const;
-  const QStringList& allBarLabels() const { return fullLabels_; }
+  const QStringList& allBarLabels() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void thinLabels();
+  void drawChart(int k);
+  void drawPendingChart() const;
 
   DataModel& model_;
   QComboBox* chooser_;
@@ -84,6 +88,10 @@ class Histogram1DPage : public QWidget {
   QChart* chart_;
   ChartToolbar* toolbar_;
   QStringList fullLabels_;
+  // The quantity whose chart is drawn when the page is next shown (0: none):
+  // while the page is hidden, as during a sweep, the chart is not redrawn for
+  // every computation.
+  int pendingChart_ = 0;
   int lastValidItem_ = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "views/tower_chart.h"
 
-#include <QtGui/QOffscreenSurface>
-#include <QtGui/QOpenGLContext>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
@@ -9,21 +7,6 @@
 #include "views/tower_view.h"
 
 namespace varnix {
-namespace {
-
-bool canMakeOpenGlContext() {
-  static const bool available = [] {
-    QOpenGLContext context;
-    if (!context.create()) return false;
-    QOffscreenSurface surface;
-    surface.setFormat(context.format());
-    surface.create();
-    return surface.isValid() && context.makeCurrent(&surface);
-  }();
-  return available;
-}
-
-}  // namespace
 
 TowerChart::TowerChart(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Chart2"));
@@ -47,10 +30,6 @@ TowerChart::TowerChart(QWidget* parent) : QWidget(parent) {
 }
 
 TowerChart::~TowerChart() = default;
-
-bool TowerChart::openGlAvailable() const {
-  return canMakeOpenGlContext();
-}
 
 int TowerChart::framesDrawn() const {
   return view_ ? view_->framesDrawn() : 0;
@@ -87,18 +66,8 @@ void TowerChart::showEvent(QShowEvent* event) {
 }
 
 void TowerChart::ensureView() {
-  if (view_ || notice_) return;
+  if (view_) return;
   auto* layout = static_cast<QVBoxLayout*>(this->layout());
-  if (!canMakeOpenGlContext()) {
-    notice_ = new QLabel(tr("The 3-D chart needs OpenGL, which this display does not offer. "
-                            "The table shows the histogram."),
-                         this);
-    notice_->setObjectName(QStringLiteral("Chart2Notice"));
-    notice_->setWordWrap(true);
-    notice_->setAlignment(Qt::AlignCenter);
-    layout->addWidget(notice_, 1);
-    return;
-  }
   view_ = new TowerView(this);
   layout->addWidget(view_, 1);
 }
@@ -106,7 +75,6 @@ void TowerChart::ensureView() {
 void TowerChart::draw() {
   ensureView();
   pending_ = false;
-  if (!view_) return;
   view_->setScene(scene());
   drawnRows_ = scene_.N;
 }

@@ -1,7 +1,7 @@
 // The 3-D tower chart of the two-dimensional histogram: its title, its toolbar
 // and the 3-D view. The view is made, and given its data, only while the
 // chart is visible: data that arrive while it is hidden wait until it is
-// shown. Without OpenGL it shows a short notice instead.
+// shown.
 #pragma once
 
 #include <QtWidgets/QWidget>
@@ -34,7 +34,6 @@ class TowerChart : public QWidget {
   // What the chart draws from the last data it was given (built when first
   // needed, so that data replaced before they are shown cost little).
   const TowerScene& scene() const;
-  bool openGlAvailable() const;
   // Frames the 3-D view has rendered so far (for timing).
   int framesDrawn() const;
   // Turns the view about the vertical axis, as dragging with the mouse does.
@@ -51,7 +50,6 @@ class TowerChart : public QWidget {
   void draw();
 
   QLabel* title_;
-  QLabel* notice_ = nullptr;
   TowerView* view_ = nullptr;
   ChartToolbar* toolbar_;
   TwoDView data_;

@@ -2,18 +2,13 @@
 
 #include <QtCore/QHash>
 #include <QtGui/QMouseEvent>
-#include <QtGui/QOffscreenSurface>
-#include <QtGui/QOpenGLContext>
-#include <QtGui/QOpenGLFunctions>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
-#include <QtOpenGL/QOpenGLBuffer>
-#include <QtOpenGL/QOpenGLFramebufferObject>
-#include <QtOpenGL/QOpenGLShaderProgram>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 
 namespace varnix {
 namespace {
@@ -24,39 +19,14 @@ namespace {
 constexpr float kHeight = 0.6f;
 constexpr float kGap = 0.12f;  // share of a class left free on each side of a tower
 
-struct Vertex {
-  float x, y, z;
-  std::uint8_t r, g, b, a;
-};
-
 constexpr float kStartYaw = -35, kStartPitch = 28, kStartDistance = 2.7f;
 const QColor kTowerColour(255, 128, 0);
 const QColor kTitleColour(0, 0, 128);
 
-const char kVertexShader[] =
-    "attribute highp vec3 position;\n"
-    "attribute lowp vec4 colour;\n"
-    "uniform highp mat4 matrix;\n"
-    "varying lowp vec4 shade;\n"
-    "void main() { gl_Position = matrix * vec4(position, 1.0); shade = colour; }\n";
-const char kFragmentShader[] =
-    "varying lowp vec4 shade;\n"
-    "void main() { gl_FragColor = shade; }\n";
-
-Vertex vertex(float x, float y, float z, const QColor& c) {
-  return {x,
-          y,
-          z,
-          static_cast<std::uint8_t>(c.red()),
-          static_cast<std::uint8_t>(c.green()),
-          static_cast<std::uint8_t>(c.blue()),
-          255};
-}
-
-QColor shaded(const QColor& c, double factor) {
-  return QColor(std::min(255, static_cast<int>(c.red() * factor)),
-                std::min(255, static_cast<int>(c.green() * factor)),
-                std::min(255, static_cast<int>(c.blue() * factor)));
+QRgb shaded(const QColor& c, double factor) {
+  return qRgb(std::min(255, static_cast<int>(c.red() * factor)),
+              std::min(255, static_cast<int>(c.green() * factor)),
+              std::min(255, static_cast<int>(c.blue() * factor)));
 }
 
 float columnX(int i, int N) {  // the middle of class i of the first quantity
@@ -75,6 +45,66 @@ double valueStep(double top) {
   return 10 * power;
 }
 
+// A point on the image: x, y in pixels; `in` false when it lies behind the eye.
+struct Pixel {
+  float x, y;
+  bool in;
+};
+
+// Projects world points onto an image of the given size.
+class Projection {
+ public:
+  Projection(const QMatrix4x4& m, int width, int height) : w_(width), h_(height) {
+    const float* d = m.constData();  // column-major
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 4; ++c) m_[r][c] = d[c * 4 + r];
+  }
+  Pixel operator()(float x, float y, float z) const {
+    const float cx = m_[0][0] * x + m_[0][1] * y + m_[0][2] * z + m_[0][3];
+    const float cy = m_[1][0] * x + m_[1][1] * y + m_[1][2] * z + m_[1][3];
+    const float cw = m_[3][0] * x + m_[3][1] * y + m_[3][2] * z + m_[3][3];
+    if (!(cw > 1e-3f)) return {0, 0, false};
+    return {(cx / cw + 1) * 0.5f * w_, (1 - cy / cw) * 0.5f * h_, true};
+  }
+
+ private:
+  float m_[4][4];
+  float w_, h_;
+};
+
+// Fills the convex quadrilateral a b c d with one colour: every pixel whose
+// centre lies inside it.
+void fillQuad(QImage& image, const Pixel& a, const Pixel& b, const Pixel& c, const Pixel& d,
+              QRgb colour) {
+  if (!a.in || !b.in || !c.in || !d.in) return;
+  const Pixel p[4] = {a, b, c, d};
+  float top = p[0].y, bottom = p[0].y;
+  for (const Pixel& q : p) {
+    top = std::min(top, q.y);
+    bottom = std::max(bottom, q.y);
+  }
+  const int height = image.height(), width = image.width();
+  const int first = std::max(0, static_cast<int>(std::ceil(top - 0.5f)));
+  const int last = std::min(height - 1, static_cast<int>(std::ceil(bottom - 0.5f)) - 1);
+  for (int y = first; y <= last; ++y) {
+    const float cy = y + 0.5f;
+    float left = 1e9f, right = -1e9f;
+    for (int e = 0; e < 4; ++e) {
+      const Pixel& u = p[e];
+      const Pixel& v = p[(e + 1) % 4];
+      if ((u.y <= cy) == (v.y <= cy)) continue;  // the edge does not cross this line
+      const float x = u.x + (cy - u.y) * (v.x - u.x) / (v.y - u.y);
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    const int from = std::max(0, static_cast<int>(std::ceil(left - 0.5f)));
+    const int to = std::min(width, static_cast<int>(std::ceil(right - 0.5f)));
+    if (from >= to) continue;
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    std::fill(line + from, line + to, colour);
+  }
+}
+
 }  // namespace
 
 TowerView::TowerView(QWidget* parent)
@@ -85,16 +115,7 @@ TowerView::TowerView(QWidget* parent)
   setCursor(Qt::CrossCursor);
 }
 
-TowerView::~TowerView() {
-  if (context_ && context_->makeCurrent(surface_.get())) {
-    program_.reset();
-    vertices_.reset();
-    indices_.reset();
-    lines_.reset();
-    target_.reset();
-    context_->doneCurrent();
-  }
-}
+TowerView::~TowerView() = default;
 
 void TowerView::changed() {
   frameStale_ = true;
@@ -103,7 +124,6 @@ void TowerView::changed() {
 
 void TowerView::setScene(TowerScene scene) {
   scene_ = std::move(scene);
-  towersChanged_ = true;
   changed();
 }
 
@@ -140,69 +160,6 @@ void TowerView::wheelEvent(QWheelEvent* event) {
   changed();
 }
 
-bool TowerView::ensureContext() {
-  if (context_) return context_->makeCurrent(surface_.get());
-  context_ = std::make_unique<QOpenGLContext>();
-  if (!context_->create()) return false;
-  surface_ = std::make_unique<QOffscreenSurface>();
-  surface_->setFormat(context_->format());
-  surface_->create();
-  if (!context_->makeCurrent(surface_.get())) return false;
-  gl_ = context_->functions();
-  program_ = std::make_unique<QOpenGLShaderProgram>();
-  program_->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader);
-  program_->addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader);
-  program_->bindAttributeLocation("position", 0);
-  program_->bindAttributeLocation("colour", 1);
-  program_->link();
-  vertices_ = std::make_unique<QOpenGLBuffer>(QOpenGLBuffer::VertexBuffer);
-  indices_ = std::make_unique<QOpenGLBuffer>(QOpenGLBuffer::IndexBuffer);
-  lines_ = std::make_unique<QOpenGLBuffer>(QOpenGLBuffer::VertexBuffer);
-  for (QOpenGLBuffer* b : {vertices_.get(), indices_.get(), lines_.get()}) b->create();
-  towersChanged_ = true;
-  return true;
-}
-
-void TowerView::uploadTowers() {
-  towersChanged_ = false;
-  const int N = scene_.N;
-  std::vector<Vertex> v;
-  std::vector<std::uint32_t> idx;
-  const std::size_t towers = scene_.markOrder.size();
-  v.reserve(towers * 20);
-  idx.reserve(towers * 30);
-  // Light from above, the front and the left: every face its own shade.
-  const QColor top = kTowerColour, front = shaded(kTowerColour, 0.82),
-               back = shaded(kTowerColour, 0.6), left = shaded(kTowerColour, 0.7),
-               right = shaded(kTowerColour, 0.9);
-  auto quad = [&](const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
-    const auto base = static_cast<std::uint32_t>(v.size());
-    v.insert(v.end(), {a, b, c, d});
-    idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-  };
-  const float scale = static_cast<float>(kHeight / scene_.valueMax);
-  for (const auto& [i, j] : scene_.markOrder) {
-    const float h = std::min(scene_.height(i, j) * scale, kHeight * 1.02f);
-    const float x0 = (i - 1 + kGap) / N, x1 = (i - kGap) / N;
-    const float z0 = -(j - kGap) / N, z1 = -(j - 1 + kGap) / N;  // z0 behind z1
-    quad(vertex(x0, h, z1, top), vertex(x1, h, z1, top), vertex(x1, h, z0, top),
-         vertex(x0, h, z0, top));
-    quad(vertex(x0, 0, z1, front), vertex(x1, 0, z1, front), vertex(x1, h, z1, front),
-         vertex(x0, h, z1, front));
-    quad(vertex(x1, 0, z0, back), vertex(x0, 0, z0, back), vertex(x0, h, z0, back),
-         vertex(x1, h, z0, back));
-    quad(vertex(x0, 0, z0, left), vertex(x0, 0, z1, left), vertex(x0, h, z1, left),
-         vertex(x0, h, z0, left));
-    quad(vertex(x1, 0, z1, right), vertex(x1, 0, z0, right), vertex(x1, h, z0, right),
-         vertex(x1, h, z1, right));
-  }
-  vertices_->bind();
-  vertices_->allocate(v.data(), static_cast<int>(v.size() * sizeof(Vertex)));
-  indices_->bind();
-  indices_->allocate(idx.data(), static_cast<int>(idx.size() * sizeof(std::uint32_t)));
-  indexCount_ = static_cast<int>(idx.size());
-}
-
 QMatrix4x4 TowerView::viewMatrix() const {
   QMatrix4x4 view;
   view.translate(0, 0, -distance_);
@@ -228,99 +185,104 @@ void TowerView::paintEvent(QPaintEvent*) {
   matrix_ = projection * viewMatrix();
   if (frameStale_ || frame_.size() != size() * devicePixelRatioF()) renderFrame();
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
-  if (!frame_.isNull()) painter.drawImage(rect(), frame_);
+  painter.drawImage(rect(), frame_);
   drawTexts(painter);
 }
 
 void TowerView::renderFrame() {
   frameStale_ = false;
   const QSize pixels = size() * devicePixelRatioF();
-  if (pixels.isEmpty() || !ensureContext()) return;
-  if (!target_ || target_->size() != pixels)
-    target_ = std::make_unique<QOpenGLFramebufferObject>(
-        pixels, QOpenGLFramebufferObject::CombinedDepthStencil);
-  target_->bind();
-  drawFrame();
-  target_->release();
-  frame_ = target_->toImage();
+  if (frame_.size() != pixels) frame_ = QImage(pixels, QImage::Format_RGB32);
+  if (frame_.isNull()) return;
+  frame_.fill(Qt::white);
+  {
+    QPainter painter(&frame_);
+    painter.scale(devicePixelRatioF(), devicePixelRatioF());
+    drawBackground(painter);
+  }
+  drawTowers();
   frame_.setDevicePixelRatio(devicePixelRatioF());
-  context_->doneCurrent();
   ++frames_;
 }
 
-void TowerView::drawFrame() {
-  if (towersChanged_) uploadTowers();
-  QOpenGLFunctions& gl = *gl_;
-  gl.glViewport(0, 0, target_->width(), target_->height());
-  gl.glClearColor(1, 1, 1, 1);
-  gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  gl.glDisable(GL_CULL_FACE);
-  gl.glDisable(GL_BLEND);
-  gl.glDisable(GL_SCISSOR_TEST);
-  gl.glDisable(GL_STENCIL_TEST);
-  program_->bind();
-  program_->setUniformValue("matrix", matrix_);
-  program_->enableAttributeArray(0);
-  program_->enableAttributeArray(1);
-
-  // Floor, the two walls away from the viewer and their grid lines, drawn
-  // first without depth, so towers and lines stay in front of them.
+// Floor, the two walls away from the eye and their grid lines: all behind
+// or below the towers, so they are drawn first.
+void TowerView::drawBackground(QPainter& painter) {
   const int N = std::max(1, scene_.N);
   const QVector3D e = eye();
   const float wallX = e.x() > 0.5f ? 0 : 1, wallZ = e.z() > -0.5f ? -1 : 0;
-  const QColor floor(236, 236, 236), wall(246, 246, 250), grid(190, 190, 200);
-  std::vector<Vertex> planes = {
-      vertex(0, 0, 0, floor),    vertex(1, 0, 0, floor),           vertex(1, 0, -1, floor),
-      vertex(0, 0, 0, floor),    vertex(1, 0, -1, floor),          vertex(0, 0, -1, floor),
-      vertex(wallX, 0, 0, wall), vertex(wallX, 0, -1, wall),       vertex(wallX, kHeight, -1, wall),
-      vertex(wallX, 0, 0, wall), vertex(wallX, kHeight, -1, wall), vertex(wallX, kHeight, 0, wall),
-      vertex(0, 0, wallZ, wall), vertex(1, 0, wallZ, wall),        vertex(1, kHeight, wallZ, wall),
-      vertex(0, 0, wallZ, wall), vertex(1, kHeight, wallZ, wall),  vertex(0, kHeight, wallZ, wall)};
-  std::vector<Vertex> lines;
+  auto polygon = [&](std::initializer_list<QVector3D> corners, const QColor& colour) {
+    QPolygonF shape;
+    for (const QVector3D& c : corners) shape << project(c);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(shape);
+  };
+  polygon({{0, 0, 0}, {1, 0, 0}, {1, 0, -1}, {0, 0, -1}}, QColor(236, 236, 236));
+  const QColor wall(246, 246, 250);
+  polygon({{wallX, 0, 0}, {wallX, 0, -1}, {wallX, kHeight, -1}, {wallX, kHeight, 0}}, wall);
+  polygon({{0, 0, wallZ}, {1, 0, wallZ}, {1, kHeight, wallZ}, {0, kHeight, wallZ}}, wall);
+  auto line = [&](QVector3D from, QVector3D to) { painter.drawLine(project(from), project(to)); };
+  painter.setPen(QPen(QColor(190, 190, 200), 0));
   // A grid line at every class while they stay apart, else at round steps.
   const int lineStep = classLabelStep(N, 600.0 / N, 12);
   for (int c = 0; c <= N; c += lineStep) {
     const float f = static_cast<float>(c) / N;
-    lines.insert(lines.end(), {vertex(f, 0, 0, grid), vertex(f, 0, -1, grid),
-                               vertex(0, 0, -f, grid), vertex(1, 0, -f, grid)});
+    line({f, 0, 0}, {f, 0, -1});
+    line({0, 0, -f}, {1, 0, -f});
   }
-  const double valueStepSize = valueStep(scene_.valueMax);
-  for (double value = valueStepSize; value <= scene_.valueMax * 1.0001; value += valueStepSize) {
+  const double step = valueStep(scene_.valueMax);
+  for (double value = step; value <= scene_.valueMax * 1.0001; value += step) {
     const float y = static_cast<float>(value / scene_.valueMax * kHeight);
-    lines.insert(lines.end(), {vertex(wallX, y, 0, grid), vertex(wallX, y, -1, grid),
-                               vertex(0, y, wallZ, grid), vertex(1, y, wallZ, grid)});
+    line({wallX, y, 0}, {wallX, y, -1});
+    line({0, y, wallZ}, {1, y, wallZ});
   }
-  const QColor edge(90, 90, 110);
-  lines.insert(lines.end(), {vertex(0, 0, 0, edge), vertex(1, 0, 0, edge), vertex(0, 0, -1, edge),
-                             vertex(1, 0, -1, edge), vertex(0, 0, 0, edge), vertex(0, 0, -1, edge),
-                             vertex(1, 0, 0, edge), vertex(1, 0, -1, edge)});
-  planes.insert(planes.end(), lines.begin(), lines.end());
-  lines_->bind();
-  lines_->allocate(planes.data(), static_cast<int>(planes.size() * sizeof(Vertex)));
-  program_->setAttributeBuffer(0, GL_FLOAT, offsetof(Vertex, x), 3, sizeof(Vertex));
-  program_->setAttributeBuffer(1, GL_UNSIGNED_BYTE, offsetof(Vertex, r), 4, sizeof(Vertex));
-  gl.glDisable(GL_DEPTH_TEST);
-  gl.glDrawArrays(GL_TRIANGLES, 0, 18);
-  gl.glDrawArrays(GL_LINES, 18, static_cast<GLsizei>(lines.size()));
+  painter.setPen(QPen(QColor(90, 90, 110), 0));
+  line({0, 0, 0}, {1, 0, 0});
+  line({0, 0, -1}, {1, 0, -1});
+  line({0, 0, 0}, {0, 0, -1});
+  line({1, 0, 0}, {1, 0, -1});
+}
 
-  // The towers: one draw call.
-  gl.glEnable(GL_DEPTH_TEST);
-  gl.glDepthFunc(GL_LESS);
-  gl.glDepthMask(GL_TRUE);
-  if (indexCount_ > 0) {
-    vertices_->bind();
-    program_->setAttributeBuffer(0, GL_FLOAT, offsetof(Vertex, x), 3, sizeof(Vertex));
-    program_->setAttributeBuffer(1, GL_UNSIGNED_BYTE, offsetof(Vertex, r), 4, sizeof(Vertex));
-    indices_->bind();
-    gl.glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
-    indices_->release();
+void TowerView::drawTowers() {
+  const int N = scene_.N;
+  if (N <= 0) return;
+  const Projection at(matrix_, frame_.width(), frame_.height());
+  const QVector3D e = eye();
+  // Rows farthest from the eye first, and in each row the columns farthest
+  // first: a tower can hide only towers farther away in its row or in rows
+  // farther away, never one drawn after it.
+  std::vector<int> rows(N), columns(N);
+  std::iota(rows.begin(), rows.end(), 1);
+  std::iota(columns.begin(), columns.end(), 1);
+  std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+    return std::fabs(rowZ(a, N) - e.z()) > std::fabs(rowZ(b, N) - e.z());
+  });
+  std::stable_sort(columns.begin(), columns.end(), [&](int a, int b) {
+    return std::fabs(columnX(a, N) - e.x()) > std::fabs(columnX(b, N) - e.x());
+  });
+  // Light from above, the front and the left: every face its own shade.
+  const QRgb top = kTowerColour.rgb(), front = shaded(kTowerColour, 0.82),
+             back = shaded(kTowerColour, 0.6), left = shaded(kTowerColour, 0.7),
+             right = shaded(kTowerColour, 0.9);
+  const float scale = static_cast<float>(kHeight / scene_.valueMax);
+  for (int j : rows) {
+    const float z0 = -(j - kGap) / N, z1 = -(j - 1 + kGap) / N;  // z0 behind z1
+    for (int i : columns) {
+      const float value = scene_.height(i, j);
+      if (!(value > 0)) continue;
+      const float h = std::min(value * scale, kHeight * 1.02f);
+      const float x0 = (i - 1 + kGap) / N, x1 = (i - kGap) / N;
+      const Pixel b00 = at(x0, 0, z0), b10 = at(x1, 0, z0), b01 = at(x0, 0, z1),
+                  b11 = at(x1, 0, z1), t00 = at(x0, h, z0), t10 = at(x1, h, z0),
+                  t01 = at(x0, h, z1), t11 = at(x1, h, z1);
+      if (e.z() > z1) fillQuad(frame_, b01, b11, t11, t01, front);
+      if (e.z() < z0) fillQuad(frame_, b00, b10, t10, t00, back);
+      if (e.x() < x0) fillQuad(frame_, b00, b01, t01, t00, left);
+      if (e.x() > x1) fillQuad(frame_, b10, b11, t11, t10, right);
+      if (e.y() > h) fillQuad(frame_, t00, t10, t11, t01, top);
+    }
   }
-  vertices_->release();
-  program_->disableAttributeArray(0);
-  program_->disableAttributeArray(1);
-  program_->release();
-  gl.glDisable(GL_DEPTH_TEST);
 }
 
 void TowerView::drawTexts(QPainter& painter) {

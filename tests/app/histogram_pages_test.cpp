@@ -243,11 +243,7 @@ TEST_F(HistogramPages, TowerChartTakesItsDataWhenShown) {
   selectPage("TabSheet3");
   QApplication::processEvents();
   EXPECT_FALSE(two->chart()->hasPendingData());
-  if (two->chart()->openGlAvailable()) {
-    EXPECT_EQ(two->chart()->drawnRows(), 4);
-  } else {
-    EXPECT_TRUE(two->chart()->findChild<QLabel*>("Chart2Notice"));
-  }
+  EXPECT_EQ(two->chart()->drawnRows(), 4);
 }
 
 TEST_F(HistogramPages, TowerChartPutsEachQuantityOnItsAxis) {
