@@ -61,7 +61,11 @@ if ((${#fuzzers[@]} == 0)); then
   echo "== Fuzz smoke runs skipped: clang++ is not installed"
   exit $status
 fi
-echo "== Fuzz smoke runs, ${seconds} s each (seeds: tests/fuzz/corpus/)"
+# Under a decimal-comma locale where there is one: numbers must read and
+# write the same whatever the locale.
+fuzz_locale=C
+if locale -a 2>/dev/null | grep -qi '^cs_CZ\.utf-\?8$'; then fuzz_locale=cs_CZ.UTF-8; fi
+echo "== Fuzz smoke runs, ${seconds} s each, locale ${fuzz_locale} (seeds: tests/fuzz/corpus/)"
 for fuzzer in "${fuzzers[@]}"; do
   name=${fuzzer%_fuzzer}
   # Inputs found on the way go here, afresh each time, so a smoke run starts
@@ -70,7 +74,7 @@ for fuzzer in "${fuzzers[@]}"; do
   rm -rf "$work"
   mkdir -p "$work"
   log="$build/fuzz/$name.log"
-  if "$build/bin/$fuzzer" -max_total_time="$seconds" -runs=2000000 -timeout=30 \
+  if LC_ALL=$fuzz_locale "$build/bin/$fuzzer" -max_total_time="$seconds" -runs=2000000 -timeout=30 \
     -rss_limit_mb=4096 -artifact_prefix="$build/fuzz/$name-" \
     "$work" "$root/tests/fuzz/corpus/$name" >"$log" 2>&1; then
     echo "$fuzzer: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$log" | tail -n 1), no failure"
