@@ -1,18 +1,21 @@
 #!/usr/bin/env python3
 """Times `varnix-batch --sweep` on a 10000-pair file as a whole process and,
 where NumPy and SciPy are installed, the same sweep done with
-numpy.histogram2d and scipy.stats, and prints the ratio.
+numpy.histogram2d and scipy.stats, side by side in one run, and prints the
+ratio of the medians; one line per figure.
 
     /usr/bin/python3 bench/batch_sweep_vs_numpy.py [build/bin/varnix-batch]
 """
 import os
 import random
+import statistics
 import subprocess
 import sys
 import tempfile
 import time
 
-RUNS = 5
+RUNS = 21  # whole varnix-batch processes
+NUMPY_RUNS = 5
 
 
 def write_raw_file(path, pairs=10000):
@@ -24,13 +27,14 @@ def write_raw_file(path, pairs=10000):
             f.write(f"{x:.4f}\t{0.08 * x + rng.gauss(0.0, 0.35):.4f}\n")
 
 
-def best_of(runs, action):
-    best = float("inf")
+def timings(runs, action):
+    """Seconds of each run."""
+    times = []
     for _ in range(runs):
         start = time.perf_counter()
         action()
-        best = min(best, time.perf_counter() - start)
-    return best
+        times.append(time.perf_counter() - start)
+    return times
 
 
 def numpy_sweep(path):
@@ -67,18 +71,32 @@ def main():
         raw = os.path.join(folder, "raw_10000.txt")
         write_raw_file(raw)
         out = os.path.join(folder, "sweep.csv")
-        ours = best_of(RUNS, lambda: subprocess.run([batch, "--sweep", out, raw], check=True,
-                                                     stdout=subprocess.DEVNULL))
-        print(f"varnix-batch --sweep, 10000 pairs, whole process: {ours * 1000:.1f} ms (best of {RUNS})")
+        run_batch = lambda: subprocess.run([batch, "--sweep", out, raw], check=True,
+                                           stdout=subprocess.DEVNULL)
         try:
             import numpy  # noqa: F401
             import scipy  # noqa: F401
+            from scipy import stats  # noqa: F401  (imported once, before timing)
+            have_numpy = True
         except ImportError:
+            have_numpy = False
+        # Interleaved, so that both see the same load of the machine.
+        ours, theirs = [], []
+        for block in range(NUMPY_RUNS):
+            ours += timings(RUNS // NUMPY_RUNS + (block < RUNS % NUMPY_RUNS), run_batch)
+            if have_numpy:
+                theirs += timings(1, lambda: numpy_sweep(raw))
+        ours_ms = statistics.median(ours) * 1000
+        print(f"varnix-batch --sweep, 10000 pairs, whole process: {ours_ms:.1f} ms "
+              f"(median of {len(ours)}, best {min(ours) * 1000:.1f})")
+        if not have_numpy:
             print("NumPy/SciPy not installed (python3-numpy, python3-scipy): no comparison")
             return
-        theirs = best_of(3, lambda: numpy_sweep(raw))
-        print(f"numpy.histogram2d + scipy.stats sweep: {theirs * 1000:.1f} ms (best of 3)")
-        print(f"ratio: varnix-batch is {theirs / ours:.1f} times faster")
+        theirs_ms = statistics.median(theirs) * 1000
+        print(f"numpy.histogram2d + scipy.stats sweep: {theirs_ms:.1f} ms "
+              f"(median of {len(theirs)}, best {min(theirs) * 1000:.1f})")
+        print(f"ratio of the medians: varnix-batch is {theirs_ms / ours_ms:.1f} times faster")
+        print(f"load average while measured: {os.getloadavg()[0]:.1f}")
 
 
 if __name__ == "__main__":

@@ -58,6 +58,23 @@ bool splitFirst(const QString& line, QString& first, QString& rest) {
   return true;
 }
 
+// The same for a data line, without copying it: the first item and the rest
+// as views into the line, tabs counting as blanks and blanks at both ends
+// ignored, as in a normalised line.
+bool splitPair(QStringView line, QStringView& first, QStringView& rest) {
+  auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+  qsizetype begin = 0, end = line.size();
+  while (begin < end && blank(line[begin])) ++begin;
+  while (end > begin && blank(line[end - 1])) --end;
+  qsizetype i = begin;
+  while (i < end && !blank(line[i])) ++i;
+  if (i == end) return false;
+  first = line.sliced(begin, i - begin);
+  while (i < end && blank(line[i])) ++i;
+  rest = line.sliced(i, end - i);
+  return true;
+}
+
 // The lines of the file: a line ends with LF or CR LF; a final line break
 // (also a lone CR at the very end) ends the file without opening an empty line.
 std::vector<QStringView> linesOf(const QString& text) {
@@ -202,18 +219,18 @@ RawDataResult parseRawData(const QByteArray& bytes) {
       return failed(CoreFailure::suffixed(kTooManyPairs, QString::number(kMaxPrvku)));
     if (static_cast<std::size_t>(k) < lines.size() && tooLong(lines[k]))
       return failedIn(k, tooLongLine(k, lines[k]));
-    QString token1, token2;
-    if (!splitFirst(lineAt(k), token1, token2))
+    QStringView tokens[2];
+    if (!splitPair(static_cast<std::size_t>(k) < lines.size() ? lines[k] : QStringView(), tokens[0],
+                   tokens[1]))
       return failedIn(k, CoreFailure::rowError(kInvalidCount, k, kCountBelowTwo));
-    if (token2.contains(u' '))
+    if (tokens[1].contains(u' ') || tokens[1].contains(u'\t'))
       return failedIn(k, CoreFailure::rowError(kInvalidCount, k, kCountAboveTwo));
     std::array<double, 2> pair{};
-    const QString* tokens[2] = {&token1, &token2};
     for (int c = 0; c < 2; ++c) {
-      const std::optional<double> value = readDecimal(*tokens[c]);
+      const std::optional<double> value = readDecimal(tokens[c]);
       if (!value)
-        return failedIn(
-            k, CoreFailure::rowErrorWithText(msg::kInvalidNumber, k, u'(' + *tokens[c] + u')'));
+        return failedIn(k, CoreFailure::rowErrorWithText(msg::kInvalidNumber, k,
+                                                         u'(' + tokens[c].toString() + u')'));
       pair[c] = *value;
     }
     for (int c = 0; c < 2; ++c) {

@@ -79,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"data line with three items", "X Y\r\n1 2 3\r\n", rowError(1, "( count > 2 )")},
         ReaderCase{"empty line after the data", "X Y\r\n1 2\r\n\r\n", rowError(2, "( count < 2 )")},
         ReaderCase{"blank line", "X Y\r\n1 2\r\n \t \r\n4 5\r\n", rowError(2, "( count < 2 )")},
+        ReaderCase{"tabs and blanks around and between", "X Y\r\n\t 1 \t 2\t \r\n", ""},
+        ReaderCase{"tabs between three items", "X Y\r\n1 2\r\n1\t2\t3\r\n",
+                   rowError(2, "( count > 2 )")},
         ReaderCase{"name that is a number", "1 2\r\n1 2\r\n",
                    "1.name_of_statistically_dependent_random_variables\r\n\t  n o t   a s s i g n "
                    "e\r\n\t(1.row of input data)\r\n\r\nSet  :  1 "},
