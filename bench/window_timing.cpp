@@ -221,8 +221,19 @@ int main(int argc, char* argv[]) {
         }));
     }
   }
-  if (const QString shots = qEnvironmentVariable("VARNIX_TIMING_SHOTS"); !shots.isEmpty())
+  // VARNIX_TIMING_SHOTS: a folder for screenshots of page 3 with marks and
+  // axis titles, at the window's size and enlarged.
+  if (const QString shots = qEnvironmentVariable("VARNIX_TIMING_SHOTS"); !shots.isEmpty()) {
+    window.page2D()->CBAxis2D()->setChecked(true);
+    untilDrawn([] {});
     QGuiApplication::primaryScreen()->grabWindow(0).save(shots + "/page3_150_marks.png");
+    const QSize size = window.size();
+    window.resize(1270, 990);
+    untilDrawn([] {});
+    QGuiApplication::primaryScreen()->grabWindow(0).save(shots + "/page3_150_enlarged.png");
+    window.resize(size);
+    untilDrawn([] {});
+  }
   window.page2D()->CBMarks2D()->setChecked(false);
   untilDrawn([] {});
   QElapsedTimer turning;

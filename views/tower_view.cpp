@@ -1,6 +1,7 @@
 #include "views/tower_view.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QtMath>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
@@ -180,8 +181,15 @@ QPointF TowerView::project(const QVector3D& point) const {
 }
 
 void TowerView::paintEvent(QPaintEvent*) {
+  // 30 degrees high, and at least 40 degrees wide, so that a tall chart
+  // shows the whole floor with its labels too.
+  const float aspect = width() / std::max(1.0f, static_cast<float>(height()));
+  const float halfHigh = qDegreesToRadians(15.0f), halfWide = qDegreesToRadians(20.0f);
+  const float fieldHigh = std::tan(halfHigh) * aspect >= std::tan(halfWide)
+                              ? 30.0f
+                              : 2 * qRadiansToDegrees(std::atan(std::tan(halfWide) / aspect));
   QMatrix4x4 projection;
-  projection.perspective(30, width() / std::max(1.0f, static_cast<float>(height())), 0.1f, 30);
+  projection.perspective(fieldHigh, aspect, 0.1f, 30);
   matrix_ = projection * viewMatrix();
   if (frameStale_ || frame_.size() != size() * devicePixelRatioF()) renderFrame();
   QPainter painter(this);
@@ -304,9 +312,13 @@ void TowerView::drawTexts(QPainter& painter) {
     const double length = std::hypot(d.x(), d.y());
     return length > 0 ? at + d * (by / length) : at;
   };
+  // A text centred on a point, kept inside the chart.
   auto drawCentred = [&](const QPointF& at, const QString& text, const QFontMetricsF& metrics) {
     const double w = metrics.horizontalAdvance(text);
-    painter.drawText(QPointF(at.x() - w / 2, at.y() + metrics.ascent() / 2 - 1), text);
+    const double x = std::clamp(at.x() - w / 2, 2.0, std::max(2.0, width() - w - 2));
+    const double y = std::clamp(at.y() + metrics.ascent() / 2 - 1, metrics.ascent() + 1,
+                                std::max(metrics.ascent() + 1, height() - metrics.descent() - 1));
+    painter.drawText(QPointF(x, y), text);
   };
 
   // Class labels: the bottom axis along the floor edge nearer the viewer, the
@@ -348,9 +360,9 @@ void TowerView::drawTexts(QPainter& painter) {
   if (scene_.axisTitles) {
     painter.setFont(titleFont);
     painter.setPen(kTitleColour);
-    drawCentred(outward(project(QVector3D(0.5f, 0, nearZ)), gap + labels.height() * 1.4),
+    drawCentred(outward(project(QVector3D(0.5f, 0, nearZ)), gap + labels.height() * 2.2),
                 scene_.bottomAxisTitle, titles);
-    drawCentred(outward(project(QVector3D(nearX, 0, -0.5f)), gap + labels.height() * 1.4),
+    drawCentred(outward(project(QVector3D(nearX, 0, -0.5f)), gap + labels.height() * 2.2),
                 scene_.depthAxisTitle, titles);
     const double w = titles.horizontalAdvance(scene_.valueAxisTitle);
     const double x = std::clamp(valueTop.x() - w / 2, 2.0, std::max(2.0, width() - w - 2));
