@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "app/identity.h"
+#include "app/program_icon.h"
 #include "numerva/numerva.h"
 #include "settings/ini_file.h"
 #include "settings/secondary_windows.h"
@@ -88,12 +89,9 @@ QPixmap varnixLogo(int width, int height) {
 
 QIcon varnixIcon() {
   QPixmap pixmap(32, 32);
-  pixmap.fill(QColor(128, 128, 0));
+  pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 128, 0));
-  const int heights[] = {8, 16, 24, 14};
-  for (int i = 0; i < 4; ++i) p.drawRect(4 + i * 6, 28 - heights[i], 5, heights[i]);
+  paintProgramIcon(p, 32);
   return QIcon(pixmap);
 }
 

@@ -42,6 +42,7 @@
 #include "data/raw_data_reader.h"
 #include "data/table_models.h"
 #include "numerva/numerva.h"
+#include "output/desktop_opener.h"
 #include "output/dis_writer.h"
 #include "output/spreadsheet.h"
 #include "settings/date_time_settings.h"
@@ -61,7 +62,12 @@ using namespace window_detail;
 WindowEnvironment WindowEnvironment::standard() {
   WindowEnvironment env;
   env.programFile = QCoreApplication::applicationFilePath();
-  env.configPath = configurationPathFor(env.programFile);
+  // Beside the program when its folder can be written, else the user's
+  // configuration folder (created here, so that the first write succeeds).
+  env.configPath = chooseConfigurationPath(
+      env.programFile, QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                           .filePath(QStringLiteral("Varnix")));
+  QDir().mkpath(QFileInfo(env.configPath).absolutePath());
   env.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   env.startFolder = QDir::currentPath();
   env.screenDpi = [] {
@@ -83,6 +89,7 @@ TForm1::TForm1(WindowEnvironment environment, QWidget* parent)
       model_(std::make_unique<DataModel>()) {
   setObjectName(QStringLiteral("Form1"));
   setMinimumSize(1000, 600);
+  setAcceptDrops(true);
   installInterfaceFont();
   setFont(interfaceFont());
 
@@ -130,9 +137,8 @@ TForm1::TForm1(WindowEnvironment environment, QWidget* parent)
   if (!env_.spreadsheet) {
     const QString workbooks = DokumentPath + sep + QStringLiteral("Workbooks");
     env_.spreadsheet = [workbooks]() -> std::unique_ptr<SpreadsheetApplication> {
-      return std::make_unique<XlsxSpreadsheet>(workbooks, [](const QString& file) {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
-      });
+      return std::make_unique<XlsxSpreadsheet>(
+          workbooks, [](const QString& file) { return openWithDesktop(file); });
     };
   }
 

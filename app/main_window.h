@@ -11,6 +11,7 @@
 #include "data/data_model.h"
 #include "data/histogram_views.h"
 #include "settings/ini_file.h"
+#include "settings/recent_files.h"
 #include "texts/failure.h"
 
 class QAction;
@@ -54,6 +55,8 @@ struct WindowEnvironment {
   std::function<std::unique_ptr<SpreadsheetApplication>()> spreadsheet;
   // Shows the splash window at start.
   bool splash = true;
+  // A raw data file to open once the window is shown (the command line).
+  QString startFile;
 
   static WindowEnvironment standard();
 };
@@ -144,10 +147,21 @@ class TForm1 : public QMainWindow {
   // Shows a core failure in its error dialog.
   void showFailure(const CoreFailure& failure);
 
+  // --- Desktop: start file, dropped files, recent files ------------------
+  // Opens the environment's start file, if any (once).
+  void openStartFile();
+  // File > Recent files: opens `path`, or reports a file that no longer
+  // exists and drops it from the list.
+  void openRecentFile(const QString& path);
+  const RecentFiles& recentFiles() const { return recent_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void buildCommandPanel();
@@ -224,6 +238,17 @@ class TForm1 : public QMainWindow {
   void afterRun(bool drawChart);
   QStringList sweepTitle(int firstMessage) const;
   bool interruptionConfirmed();
+
+  // Desktop integration (main_window_desktop.cpp).
+  void buildRecentFilesMenu(QMenu* fileMenu);
+  void fillRecentFilesMenu();
+  void rememberRawDataFile(const QString& path);
+  // The printout's end: the status bar names the workbook, or the warning
+  // says where it is kept (none written when `file` is empty).
+  void spreadsheetDone(bool taken, const QString& file);
+  RecentFiles recent_;
+  QMenu* Posledni1 = nullptr;
+  bool startFileOpened_ = false;
 };
 
 }  // namespace varnix

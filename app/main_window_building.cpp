@@ -169,6 +169,7 @@ void TForm1::buildMenus() {
 
   QMenu* soubor = Soubor1 = menu(nullptr, "Soubor1");
   Otevt1 = action(soubor, "Otevt1", &TForm1::OpenRawDataClick);
+  buildRecentFilesMenu(soubor);
   soubor->addSeparator()->setObjectName(QStringLiteral("N1"));
   Vypocet1 = action(soubor, "Vypocet1", &TForm1::VypocetClick);
   SaveH1 = action(soubor, "SaveH1", &TForm1::SaveHClick);

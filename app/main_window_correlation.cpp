@@ -238,14 +238,8 @@ void TForm1::KontTiskClick() {
   if (lastColumn == 0 && page != TabSheet6) return;
   std::unique_ptr<SpreadsheetApplication> application =
       env_.spreadsheet ? env_.spreadsheet() : nullptr;
-  auto unavailable = [this] {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf16(u"Upozornění"),
-                    QString::fromUtf16(u"Propojení na aplikaci Microsoft Excel není dostupné ..."),
-                    QMessageBox::Ok, this);
-    box.exec();
-  };
   if (!application) {
-    unavailable();
+    spreadsheetDone(false, QString());
     return;
   }
   application->setVisible(true);
@@ -265,7 +259,8 @@ void TForm1::KontTiskClick() {
     application->setSheetName(QStringLiteral("Histogram2D"));
     Uloz(*page2D_->tableModel());
   }
-  if (!application->release()) unavailable();
+  const bool taken = application->release();
+  spreadsheetDone(taken, application->writtenFile());
 }
 
 // The Dependence page's tables one below the other, each under its caption,

@@ -122,6 +122,7 @@ void TForm1::nactiPrvotniData(const QString& path) {
   minMaxModel_->setShown(true);
   Nastav(true);
   Label2->show();
+  rememberRawDataFile(path);
 }
 
 void TForm1::RUN() {

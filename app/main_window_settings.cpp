@@ -105,6 +105,7 @@ bool TForm1::Ulozit() {
   // file of a user who keeps the towers looks as it always did.
   if (page2D_->mapShown() || !config_.ReadString(kSetting, kMap2D, QString()).isEmpty())
     ok &= config_.WriteBool(kSetting, kMap2D, page2D_->mapShown());
+  ok &= recent_.write(config_);  // its own section, after the three above
   return ok;
 }
 
@@ -139,7 +140,9 @@ void TForm1::BDefHodnClick() {
 }
 
 void TForm1::VpisINIsouboru1Click() {
-  const QString path = caseInsensitivePath(HisPathName, QStringLiteral("Varnix.ini"));
+  // The file the settings are actually kept in.
+  const QFileInfo used(config_.path());
+  const QString path = caseInsensitivePath(used.absolutePath(), used.fileName());
   if (QFileInfo::exists(path) && form4_) {
     form4_->showFile(path);
     return;

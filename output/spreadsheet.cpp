@@ -142,6 +142,7 @@ void XlsxSpreadsheet::setCell(int row, int column, const QString& text) {
 }
 
 bool XlsxSpreadsheet::release() {
+  written_.clear();
   if (!hasWorkbook_) return false;
   if (!QDir().mkpath(folder_)) return false;
   QString base = sheetName_;
@@ -149,12 +150,12 @@ bool XlsxSpreadsheet::release() {
   const QString path = QDir(folder_).filePath(
       base + u'-' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
       QStringLiteral(".xlsx"));
-  if (writeWorkbook(QFile::encodeName(path), sheetName_, rows_) && (!open_ || open_(path))) {
-    written_ = path;
-    return true;
+  if (!writeWorkbook(QFile::encodeName(path), sheetName_, rows_)) {
+    QFile::remove(path);
+    return false;
   }
-  QFile::remove(path);
-  return false;
+  written_ = path;
+  return !open_ || open_(path);
 }
 
 }  // namespace varnix

@@ -22,8 +22,11 @@ class SpreadsheetApplication {
   // Row and column from 1.
   virtual void setCell(int row, int column, const QString& text) = 0;
   // The printout is complete: the application takes the workbook. False when
-  // it could not (the workbook is then not left behind).
+  // it could not.
   virtual bool release() = 0;
+  // The file that holds the workbook after release, kept whether or not the
+  // application took it; empty when none was written.
+  virtual QString writtenFile() const { return {}; }
 };
 
 // Creates the application; nullptr when none can be had.
@@ -43,7 +46,8 @@ struct CellValue {
 CellValue cellValueOf(const QString& text);
 
 // Writes .xlsx workbooks into `folder` and opens them with `open` (the
-// desktop's handler for such files).
+// desktop's handler for such files). A workbook that `open` cannot open stays
+// in the folder, so the user still has the printout.
 class XlsxSpreadsheet : public SpreadsheetApplication {
  public:
   XlsxSpreadsheet(QString folder, std::function<bool(const QString&)> open);
@@ -53,7 +57,7 @@ class XlsxSpreadsheet : public SpreadsheetApplication {
   void setCell(int row, int column, const QString& text) override;
   bool release() override;
   // The file the last release wrote.
-  const QString& writtenFile() const { return written_; }
+  QString writtenFile() const override { return written_; }
 
  private:
   QString folder_;

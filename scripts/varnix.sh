@@ -29,6 +29,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-wine
   locales
+  desktop-file-utils
 )
 
 sudo=""

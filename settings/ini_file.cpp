@@ -161,4 +161,18 @@ QString configurationPathFor(const QString& programFile) {
   return caseInsensitivePath(info.absolutePath(), info.completeBaseName() + QStringLiteral(".INI"));
 }
 
+bool canWriteFile(const QString& path) {
+  const QFileInfo file(path);
+  const QFileInfo folder(file.absolutePath());
+  if (!folder.isDir() || !folder.isWritable()) return false;
+  return !file.exists() || (file.isFile() && file.isWritable());
+}
+
+QString chooseConfigurationPath(const QString& programFile, const QString& userFolder,
+                                const std::function<bool(const QString&)>& writable) {
+  const QString beside = configurationPathFor(programFile);
+  if (writable(beside)) return beside;
+  return caseInsensitivePath(userFolder, QFileInfo(beside).fileName());
+}
+
 }  // namespace varnix

@@ -9,6 +9,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
+
 namespace varnix {
 
 class IniFile {
@@ -40,6 +42,17 @@ class IniFile {
 // replaced by ".INI", or a file of that name in another letter case that
 // already exists in the same folder.
 QString configurationPathFor(const QString& programFile);
+
+// Whether a file can be written at `path`: an existing file must be writable,
+// and its folder too, because a write replaces the file through a new one.
+bool canWriteFile(const QString& path);
+
+// Where the program keeps its settings: beside the program file
+// (configurationPathFor) when the file can be written there; otherwise a file
+// of the same name in `userFolder`, the user's configuration folder, so that a
+// program installed into a folder the user cannot write still keeps them.
+QString chooseConfigurationPath(const QString& programFile, const QString& userFolder,
+                                const std::function<bool(const QString&)>& writable = canWriteFile);
 
 // A file in `folder` whose name equals `name` without regard to letter case;
 // the plain path when there is none.

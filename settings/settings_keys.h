@@ -28,6 +28,10 @@ inline const QString kTimeSeparator = QStringLiteral("TimeSeparator");
 // Page 3 shows the joint map (true) or the 3-D towers (false, the default).
 inline const QString kMap2D = QStringLiteral("RootModul*Form1.Mapa2D");
 
+// The raw data files opened last: "File1" (the newest) to "File10".
+inline const QString kRecentFiles = QStringLiteral("--  Recent files  --");
+inline const QString kRecentFilePrefix = QStringLiteral("File");
+
 // Secondary windows: the prefix of their four position keys and their default size.
 struct WindowKeys {
   QString left, top, width, height;

@@ -245,6 +245,10 @@ const std::vector<InterfaceText>& interfaceTexts() {
       {1, TextKind::Hint, "CBLogMer", 0, 0,
        u"Logaritmická stupnice|Barvy pravděpodobností v logaritmické stupnici",
        u"Logarithmic scale|Colours of the probabilities on a logarithmic scale"},
+      {1, TextKind::Caption, "Posledni1", 0, 0, u"&Poslední soubory", u"&Recent files"},
+      {1, TextKind::Hint, "Posledni1", 0, 0,
+       u"Poslední soubory| Naposledy otevřené soubory prvotních dat",
+       u"Recent files| Raw data files opened last"},
   };
   return texts;
 }

@@ -97,6 +97,12 @@ constexpr Message kMessages[] = {
     {137, u"( řádky končí samotným CR )", u"( lines end with a lone CR )"},
     {138, u"( není to obyčejný soubor )", u"( it is not a regular file )"},
     {139, u"( standardní výstup )", u"( standard output )"},
+    // The spreadsheet printout's workbook and the recent files.
+    {140, u"Sešit je uložen v souboru %s", u"The workbook is kept in the file %s"},
+    {141, u"&Otevřít složku", u"&Open folder"},
+    {142, u"Sešit uložen do souboru %s", u"Workbook saved to the file %s"},
+    {143, u"Soubor %s již neexistuje; byl odebrán ze seznamu posledních souborů.",
+     u"File %s no longer exists; it has been removed from the list of recent files."},
 };
 
 constexpr bool sortedByNumber() {

@@ -32,6 +32,10 @@ inline constexpr int kReasonUnreadable = 136;
 inline constexpr int kReasonLoneCr = 137;
 inline constexpr int kReasonNotRegularFile = 138;
 inline constexpr int kReasonStandardOutput = 139;
+inline constexpr int kWorkbookKept = 140;
+inline constexpr int kOpenFolder = 141;
+inline constexpr int kWorkbookSaved = 142;
+inline constexpr int kRecentFileMissing = 143;
 }  // namespace msg
 
 }  // namespace varnix

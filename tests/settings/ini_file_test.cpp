@@ -7,6 +7,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "settings/date_time_settings.h"
 #include "settings/ini_file.h"
@@ -105,6 +106,53 @@ TEST_F(Ini, ConfigurationFileBesideTheProgramFile) {
   write("");
   QFile::rename(path(), dir.filePath("varnix.ini"));
   EXPECT_EQ(varnix::configurationPathFor(dir.filePath("Varnix.exe")), dir.filePath("varnix.ini"));
+}
+
+// Where the settings live, decided with a stated answer to "can this be written?".
+struct PlaceCase {
+  const char* name;
+  bool besideWritable;
+  const char* existingInUserFolder;  // a file already there, or nullptr
+  const char* expected;              // "beside", or the file name in the user folder
+};
+
+TEST_F(Ini, SettingsBesideTheProgramWhenThatFolderCanBeWritten) {
+  const PlaceCase cases[] = {
+      {"writable program folder", true, nullptr, "beside"},
+      {"read-only program folder", false, nullptr, "Varnix.INI"},
+      {"read-only, a file of the user's in another letter case", false, "varnix.ini", "varnix.ini"},
+      {"writable program folder wins over a file of the user's", true, "Varnix.INI", "beside"},
+  };
+  for (const PlaceCase& c : cases) {
+    QTemporaryDir program, user;
+    if (c.existingInUserFolder)
+      QFile(user.filePath(c.existingInUserFolder)).open(QIODevice::WriteOnly);
+    QString asked;
+    const QString chosen = varnix::chooseConfigurationPath(program.filePath("Varnix"), user.path(),
+                                                           [&](const QString& path) {
+                                                             asked = path;
+                                                             return c.besideWritable;
+                                                           });
+    EXPECT_EQ(asked, program.filePath("Varnix.INI")) << c.name;
+    const QString expected = QString(c.expected) == "beside" ? program.filePath("Varnix.INI")
+                                                             : user.filePath(c.expected);
+    EXPECT_EQ(chosen, expected) << c.name;
+  }
+}
+
+TEST_F(Ini, WhetherAFileCanBeWritten) {
+  EXPECT_TRUE(varnix::canWriteFile(path()));  // a new file in a writable folder
+  write("");
+  EXPECT_TRUE(varnix::canWriteFile(path()));  // an existing file
+  EXPECT_FALSE(varnix::canWriteFile(dir.filePath("missing/Varnix.INI")));
+  QDir(dir.path()).mkdir("folder.INI");
+  EXPECT_FALSE(varnix::canWriteFile(dir.filePath("folder.INI")));  // a folder in the way
+  // Permissions stop a write only for a user other than root.
+  QDir(dir.path()).mkdir("readonly");
+  QFile::setPermissions(dir.filePath("readonly"), QFile::ReadOwner | QFile::ExeOwner);
+  EXPECT_EQ(varnix::canWriteFile(dir.filePath("readonly/Varnix.INI")), geteuid() == 0);
+  QFile::setPermissions(dir.filePath("readonly"),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST(DateTimeFormat, PatternsAndSeparators) {

@@ -36,6 +36,9 @@ TEST_F(Catalogue, EntriesInBothLanguages) {
        u"e\r\n\t(1.row of input data)\r\n\r\nSet  :  %s"},
       {128, u"Soubor RawData má počet prvků > ", u"Number of RawDatas is  > "},
       {133, u"veličina", u"quantity"},
+      {140, u"Sešit je uložen v souboru %s", u"The workbook is kept in the file %s"},
+      {143, u"Soubor %s již neexistuje; byl odebrán ze seznamu posledních souborů.",
+       u"File %s no longer exists; it has been removed from the list of recent files."},
   };
   for (const Entry& e : entries) {
     NastavCestinu(true);

@@ -1,0 +1,137 @@
+// The main window TForm1: what a desktop program is expected to do beyond its
+// commands: open the file named on the command line, open a raw data file
+// dropped onto the window, keep File > Recent files, and tell the user where
+// the spreadsheet printout's workbook is.
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMimeData>
+#include <QtCore/QTimer>
+#include <QtCore/QUrl>
+#include <QtGui/QDragEnterEvent>
+#include <QtGui/QDropEvent>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+#include "app/main_window.h"
+#include "app/main_window_helpers.h"
+#include "numerva/numerva.h"
+#include "output/desktop_opener.h"
+#include "texts/failure.h"
+#include "texts/message_catalogue.h"
+
+namespace varnix {
+
+namespace {
+
+// The first local file among dropped URLs; empty when there is none.
+QString droppedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) return url.toLocalFile();
+  return {};
+}
+
+}  // namespace
+
+// --- Start file --------------------------------------------------------------
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // After the window is on the screen, so that the messages of a file that
+  // cannot be read appear over it.
+  if (!startFileOpened_ && !env_.startFile.isEmpty())
+    QTimer::singleShot(0, this, &TForm1::openStartFile);
+}
+
+void TForm1::openStartFile() {
+  if (startFileOpened_ || env_.startFile.isEmpty() || ended_) return;
+  startFileOpened_ = true;
+  nactiPrvotniData(env_.startFile);
+}
+
+// --- Dropped files -----------------------------------------------------------
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  // Only while the open command could be given (not during a sweep).
+  if (OpenRawData->isEnabled() && !droppedFile(event->mimeData()).isEmpty())
+    event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const QString file = droppedFile(event->mimeData());
+  if (file.isEmpty() || !OpenRawData->isEnabled()) return;
+  event->acceptProposedAction();
+  nactiPrvotniData(file);
+}
+
+// --- Recent files ------------------------------------------------------------
+
+void TForm1::buildRecentFilesMenu(QMenu* fileMenu) {
+  Posledni1 = fileMenu->addMenu(QStringLiteral("Posledni1"));
+  Posledni1->setObjectName(QStringLiteral("Posledni1"));
+  recent_.read(config_);
+  fillRecentFilesMenu();
+}
+
+void TForm1::fillRecentFilesMenu() {
+  Posledni1->clear();
+  int number = 0;
+  for (const QString& path : recent_.files()) {
+    ++number;
+    const QString shown = fontMetrics().elidedText(path, Qt::ElideMiddle, 480);
+    const QString key = number < 10 ? u'&' + QString::number(number) : QStringLiteral("1&0");
+    QAction* act = Posledni1->addAction(key + u' ' + shown);
+    act->setObjectName(QStringLiteral("Posledni1_") + QString::number(number));
+    act->setStatusTip(path);
+    act->setData(path);
+    connect(act, &QAction::triggered, this, [this, path] { openRecentFile(path); });
+  }
+  Posledni1->menuAction()->setEnabled(!recent_.isEmpty());
+}
+
+void TForm1::rememberRawDataFile(const QString& path) {
+  recent_.add(path);
+  fillRecentFilesMenu();
+}
+
+void TForm1::openRecentFile(const QString& path) {
+  if (!QFileInfo::exists(path)) {
+    recent_.remove(path);
+    fillRecentFilesMenu();
+    numerva::DefMessageDlg(TextCis(msg::kWarningTitle),
+                           FormatMessage(TextCis(msg::kRecentFileMissing), {path}),
+                           numerva::mtWarning, numerva::mbOK, numerva::mrOk, 0);
+    return;
+  }
+  nactiPrvotniData(path);
+}
+
+// --- The spreadsheet printout's workbook ---------------------------------------
+
+void TForm1::spreadsheetDone(bool taken, const QString& file) {
+  const QString shown = QDir::toNativeSeparators(file);
+  if (taken) {
+    if (!file.isEmpty()) statusHint_->setText(FormatMessage(TextCis(msg::kWorkbookSaved), {shown}));
+    return;
+  }
+  // The spreadsheet application's warning; these two texts are Czech in both
+  // languages. A workbook that was written is kept, and the box says where.
+  QMessageBox box(QMessageBox::Warning, QString::fromUtf16(u"Upozornění"),
+                  QString::fromUtf16(u"Propojení na aplikaci Microsoft Excel není dostupné ..."),
+                  QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("SpreadsheetWarning"));
+  QPushButton* openFolder = nullptr;
+  if (!file.isEmpty()) {
+    box.setInformativeText(FormatMessage(TextCis(msg::kWorkbookKept), {shown}));
+    openFolder = box.addButton(TextCis(msg::kOpenFolder), QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    statusHint_->setText(FormatMessage(TextCis(msg::kWorkbookKept), {shown}));
+  }
+  box.exec();
+  if (openFolder && box.clickedButton() == openFolder)
+    openWithDesktop(QFileInfo(file).absolutePath());
+}
+
+}  // namespace varnix
