@@ -257,8 +257,8 @@ QString mapContentTitle(MapContent content, bool czech) {
       return tr(czech, u"Nezávislé veličiny: součin okrajových pravděpodobností",
                 u"Independent: product of the marginal probabilities");
     case MapContent::Dependence:
-      return tr(czech, u"Závislost: (pozorováno − očekáváno) / √očekáváno",
-                u"Dependence: (observed − expected) / √expected");
+      return tr(czech, u"Reziduum: (pozorováno − očekáváno) / √očekáváno",
+                u"Residual: (observed − expected) / √expected");
   }
   return {};
 }

@@ -14,7 +14,7 @@ DependenceTexts czech() {
                    t(u"  95% interval spolehlivosti")};
   d.rawRows = {t(u"  Pearson r"), t(u"  Spearman ρ"), t(u"  Kendall τ-b")};
   d.tableCaption =
-      t(u"Histogram 2D statisticky závislých veličin :  N = %1  ( tabulka %2 x %3 bez "
+      t(u"Histogram 2D statisticky závislých veličin :  N = %1  ( tabulka %2 x %3 bez "
         u"prázdných řádků a sloupců )");
   d.tableHeadings = {t(u"  Test nezávislosti"), t(u"  Hodnota"), t(u"  p-hodnota")};
   d.tableRows = {t(u"  χ² (Pearson)"),
@@ -30,8 +30,8 @@ DependenceTexts czech() {
         u"nespolehlivá.");
   d.binsCaption = t(u"Počet tříd podle obvyklých pravidel (N programu : 4..150)");
   d.binsHeadings = {t(u"  Pravidlo"), t(u"  %1tříd"), t(u"  N"), t(u"  %1tříd"), t(u"  N")};
-  d.ruleNames = {t(u"  Sturges"),           t(u"  Rice"),  t(u"  odmocnina"), t(u"  Scott"),
-                 t(u"  Freedman-Diaconis"), t(u"  Doane"), t(u"  auto")};
+  d.ruleNames = {t(u"  Sturges"),           t(u"  Rice"),  t(u"  Odmocnina"), t(u"  Scott"),
+                 t(u"  Freedman-Diaconis"), t(u"  Doane"), t(u"  Auto")};
   d.notDefined = t(u" není definováno");
   d.sheetName = t(u"Závislost");
   d.spreadsheet = {t(u"Uložit Závislost do Excelu|Tabulky stránky Závislost uloží do tabulky "
@@ -47,7 +47,7 @@ DependenceTexts english() {
                    t(u"  95% confidence interval")};
   d.rawRows = {t(u"  Pearson r"), t(u"  Spearman ρ"), t(u"  Kendall τ-b")};
   d.tableCaption =
-      t(u"Histogram 2D of statistically dependent variables :  N = %1  ( %2 x %3 table "
+      t(u"Histogram 2D of statistically dependent variables :  N = %1  ( %2 x %3 table "
         u"without empty rows and columns )");
   d.tableHeadings = {t(u"  Test of independence"), t(u"  Value"), t(u"  p-value")};
   d.tableRows = {t(u"  χ² (Pearson)"),
@@ -63,8 +63,8 @@ DependenceTexts english() {
         u"is poor.");
   d.binsCaption = t(u"Number of bins by the usual rules (N of the program : 4..150)");
   d.binsHeadings = {t(u"  Rule"), t(u"  %1bins"), t(u"  N"), t(u"  %1bins"), t(u"  N")};
-  d.ruleNames = {t(u"  Sturges"),           t(u"  Rice"),  t(u"  square root"), t(u"  Scott"),
-                 t(u"  Freedman-Diaconis"), t(u"  Doane"), t(u"  auto")};
+  d.ruleNames = {t(u"  Sturges"),           t(u"  Rice"),  t(u"  Square root"), t(u"  Scott"),
+                 t(u"  Freedman-Diaconis"), t(u"  Doane"), t(u"  Auto")};
   d.notDefined = t(u" not defined");
   d.sheetName = t(u"Dependence");
   d.spreadsheet = {t(u"Save Dependence to Excel|Save the tables of the Dependence page to the "

@@ -228,7 +228,7 @@ const std::vector<InterfaceText>& interfaceTexts() {
       // Page 3: the chart's choice between the 3-D towers and the joint map.
       {1, TextKind::Caption, "RBVeze", 0, 0, u"Věže", u"Towers"},
       {1, TextKind::Caption, "RBMapa", 0, 0, u"Mapa", u"Map"},
-      {1, TextKind::Caption, "CBZavislost", 0, 0, u"Závislost", u"Dependence"},
+      {1, TextKind::Caption, "CBZavislost", 0, 0, u"Rezidua", u"Residuals"},
       {1, TextKind::Caption, "CBLogMer", 0, 0, u"Logaritmická stupnice", u"Logarithmic scale"},
       {1, TextKind::Hint, "RBVeze", 0, 0, u"Věže|Histogram 2D jako prostorové věže",
        u"Towers|The 2D histogram as 3-D towers"},
@@ -238,9 +238,9 @@ const std::vector<InterfaceText>& interfaceTexts() {
        u"Map|The 2D histogram as a colour map with the marginal histograms; point at a cell to "
        u"see its figures, click it to mark its row in the table"},
       {1, TextKind::Hint, "CBZavislost", 0, 0,
-       u"Závislost|Mapa ukazuje, kde se veličiny odchylují od nezávislosti: (pozorováno − "
+       u"Rezidua|Mapa ukazuje, kde se veličiny odchylují od nezávislosti: (pozorováno − "
        u"očekáváno) / √očekáváno, červeně víc párů, modře méně párů než při nezávislosti",
-       u"Dependence|The map shows where the quantities depart from independence: (observed − "
+       u"Residuals|The map shows where the quantities depart from independence: (observed − "
        u"expected) / √expected, red for more pairs, blue for fewer pairs than if independent"},
       {1, TextKind::Hint, "CBLogMer", 0, 0,
        u"Logaritmická stupnice|Barvy pravděpodobností v logaritmické stupnici",

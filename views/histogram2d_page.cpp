@@ -49,7 +49,7 @@ Histogram2DPage::Histogram2DPage(DataModel& model, QWidget* parent)
   auto* choice = new QButtonGroup(this);
   choice->addButton(towersButton_);
   choice->addButton(mapButton_);
-  dependence_ = box("CBZavislost", QStringLiteral("Dependence"), false);
+  dependence_ = box("CBZavislost", QStringLiteral("Residuals"), false);
   logScale_ = box("CBLogMer", QStringLiteral("Log scale"), false);
   map_ = new JointMap(this);
   map_->cellClicked = [this](int i, int j) { selectCellRow(i, j); };

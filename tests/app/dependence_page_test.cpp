@@ -99,10 +99,10 @@ TEST_F(DependencePageTest, ComputeFillsTheThreeTablesInBothLanguages) {
   };
   const Language languages[] = {
       {false, "Dependence", "Raw data :  n = 30 pairs", "  Coefficient",
-       "Histogram 2D of statistically dependent variables :  N = 5", "  χ² (Pearson)", "  Sturges",
+       "Histogram 2D of statistically dependent variables :  N = 5", "  χ² (Pearson)", "  Sturges",
        "&Take N"},
       {true, "Závislost", QString::fromUtf16(u"Prvotní data :  n = 30 dvojic"), "  Koeficient",
-       QString::fromUtf16(u"Histogram 2D statisticky závislých veličin :  N = 5"), "  χ² (Pearson)",
+       QString::fromUtf16(u"Histogram 2D statisticky závislých veličin :  N = 5"), "  χ² (Pearson)",
        "  Sturges", QString::fromUtf16(u"&Převzít N")},
   };
   for (const Language& l : languages) {
@@ -161,7 +161,7 @@ TEST_F(DependencePageTest, TakingARulesNPutsItIntoTheNEdit) {
   window->VypocetClick();
   EXPECT_TRUE(page->histogramShown());
   EXPECT_TRUE(
-      page->histogramCaption()->text().contains(QStringLiteral("N = %1 ").arg(rules[5].N[1])));
+      page->histogramCaption()->text().contains(QString::fromUtf16(u"N = %1 ").arg(rules[5].N[1])));
 }
 
 TEST_F(DependencePageTest, PageChangeRuleAndSpreadsheetPrintout) {

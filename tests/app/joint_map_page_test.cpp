@@ -129,7 +129,7 @@ TEST_F(JointMapPage, HoverTextAndClickSelectTheTableRow) {
   // Czech hover texts after a language switch.
   child<QAction>("Cestina")->trigger();
   EXPECT_EQ(two->RBMapa()->text(), "Mapa");
-  EXPECT_EQ(two->CBZavislost()->text(), QString::fromUtf16(u"Závislost"));
+  EXPECT_EQ(two->CBZavislost()->text(), QString::fromUtf16(u"Rezidua"));
   EXPECT_TRUE(map->hoverText(map->cellCentre(2, 4))
                   .startsWith(QString::fromUtf16(u"Třída (i, j): (2, 4)")));
 }
@@ -245,7 +245,7 @@ TEST_F(JointMapPage, Screenshots) {
       const QPoint at = map->cellCentre(bi, bj);
       QHelpEvent help(QEvent::ToolTip, at, map->mapToGlobal(at));
       QApplication::sendEvent(map, &help);
-      QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000);
+      (void)QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000);
       QApplication::processEvents();
       QGuiApplication::primaryScreen()
           ->grabWindow(0, 0, 0, 1000, 620)

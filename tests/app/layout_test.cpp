@@ -384,7 +384,7 @@ class Layout : public WindowTest {
 // With the program's face and with DejaVu Sans, the wider face a Linux
 // desktop may give instead.
 TEST_F(Layout, EveryTextFitsAndNoControlsOverlap) {
-  for (const QString face : {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")}) {
+  for (const QString& face : {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")}) {
     setInterfaceFamily(face);
     face_ = face.left(1);
     visitEverything();
