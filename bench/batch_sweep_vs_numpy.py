@@ -8,6 +8,7 @@ ratio of the medians; one line per figure.
 """
 import os
 import random
+import resource
 import statistics
 import subprocess
 import sys
@@ -27,14 +28,24 @@ def write_raw_file(path, pairs=10000):
             f.write(f"{x:.4f}\t{0.08 * x + rng.gauss(0.0, 0.35):.4f}\n")
 
 
-def timings(runs, action):
-    """Seconds of each run."""
+def timings(runs, action, cpu=None):
+    """Seconds of each run; the CPU seconds of each run go to `cpu`."""
     times = []
     for _ in range(runs):
+        used = cpu_seconds()
         start = time.perf_counter()
         action()
         times.append(time.perf_counter() - start)
+        if cpu is not None:
+            cpu.append(cpu_seconds() - used)
     return times
+
+
+def cpu_seconds():
+    """CPU time of this process and of its finished child processes."""
+    me = resource.getrusage(resource.RUSAGE_SELF)
+    children = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return me.ru_utime + me.ru_stime + children.ru_utime + children.ru_stime
 
 
 def numpy_sweep(path):
@@ -81,11 +92,11 @@ def main():
         except ImportError:
             have_numpy = False
         # Interleaved, so that both see the same load of the machine.
-        ours, theirs = [], []
+        ours, theirs, ours_cpu, theirs_cpu = [], [], [], []
         for block in range(NUMPY_RUNS):
-            ours += timings(RUNS // NUMPY_RUNS + (block < RUNS % NUMPY_RUNS), run_batch)
+            ours += timings(RUNS // NUMPY_RUNS + (block < RUNS % NUMPY_RUNS), run_batch, ours_cpu)
             if have_numpy:
-                theirs += timings(1, lambda: numpy_sweep(raw))
+                theirs += timings(1, lambda: numpy_sweep(raw), theirs_cpu)
         ours_ms = statistics.median(ours) * 1000
         print(f"varnix-batch --sweep, 10000 pairs, whole process: {ours_ms:.1f} ms "
               f"(median of {len(ours)}, best {min(ours) * 1000:.1f})")
@@ -96,6 +107,10 @@ def main():
         print(f"numpy.histogram2d + scipy.stats sweep: {theirs_ms:.1f} ms "
               f"(median of {len(theirs)}, best {min(theirs) * 1000:.1f})")
         print(f"ratio of the medians: varnix-batch is {theirs_ms / ours_ms:.1f} times faster")
+        ours_cpu_ms = statistics.median(ours_cpu) * 1000
+        theirs_cpu_ms = statistics.median(theirs_cpu) * 1000
+        print(f"CPU time, medians: varnix-batch {ours_cpu_ms:.1f} ms, NumPy/SciPy "
+              f"{theirs_cpu_ms:.1f} ms, ratio {theirs_cpu_ms / ours_cpu_ms:.1f}")
         print(f"load average while measured: {os.getloadavg()[0]:.1f}")
 
 
