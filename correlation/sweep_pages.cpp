@@ -18,6 +18,7 @@
 #include "views/cell_painter.h"
 #include "views/chart_toolbar.h"
 #include "views/grid_view.h"
+#include "views/round_ticks.h"
 
 namespace varnix {
 namespace {
@@ -109,6 +110,31 @@ SweepGraphPage::SweepGraphPage(const char* name, const char* chartName, const ch
   interrupt_->setObjectName(QString::fromLatin1(interruptName));
   interruptAction_ = toolbar_->addWidget(interrupt_);
   interruptAction_->setVisible(false);
+  titleFont_ = nAxis_->titleFont();
+  connect(chart_, &QChart::plotAreaChanged, this, [this] { fitAxisTitles(); });
+}
+
+// A long axis title takes a smaller font rather than being cut: the N axis
+// title has to fit the plot's width, the value axis title its height.
+void SweepGraphPage::fitAxisTitles() {
+  const QRectF plot = chart_->plotArea();
+  if (plot.width() < 50 || plot.height() < 50) return;
+  auto points = [](const QFont& f) {
+    return f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 0.75;
+  };
+  const std::pair<QAbstractAxis*, qreal> axes[] = {{nAxis_, plot.width()},
+                                                   {valueAxis_, plot.height()}};
+  for (const auto& [axis, room] : axes) {
+    QFont font = titleFont_;
+    while (points(font) > 6 &&
+           QFontMetricsF(font).horizontalAdvance(axis->titleText()) > room - 4) {
+      if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+      else
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    if (axis->titleFont() != font) axis->setTitleFont(font);
+  }
 }
 
 void SweepGraphPage::setInterruptVisible(bool visible) {
@@ -143,6 +169,7 @@ void SweepGraphPage::setTitles(const QStringList& titleLines, const QString& val
   valueAxis_->setTitleText(valueTitle);
   nAxis_->setTitleText(nTitle);
   nAxis_->setRange(0, kSweepLastN - kSweepFirstN);
+  fitAxisTitles();
 }
 
 // --- Coefficient graph -------------------------------------------------
@@ -193,6 +220,15 @@ void CoefficientGraphPage::start(const QStringList& titleLines, const QString& v
   valueAxis_->setMin(-1);
   runningMin_ = 1;
   runningMax_ = -1;
+  roundValueTicks();
+}
+
+// Whatever range the fitting gives the value axis, its ticks fall on round
+// values, labelled with the decimals the step needs (three at most).
+void CoefficientGraphPage::roundValueTicks() {
+  const double step = tickAtRoundSteps(valueAxis_, 8, 0.001);
+  valueAxis_->setLabelFormat(QStringLiteral("%.") + QString::number(std::min(decimalsOf(step), 3)) +
+                             u'f');
 }
 
 void CoefficientGraphPage::setRawCoefficients(const QString& pearson, const QString& spearman) {
@@ -215,6 +251,7 @@ void CoefficientGraphPage::Test(double value) {
     runningMax_ = value;
     valueAxis_->setMax(value);
   }
+  roundValueTicks();
 }
 
 void CoefficientGraphPage::addRow(int N, const QString& nText, const QString& pearsonText,

@@ -2,6 +2,7 @@
 // themselves are commands of the main window; these pages show their rows.
 #pragma once
 
+#include <QtGui/QFont>
 #include <QtWidgets/QWidget>
 
 class QChart;
@@ -42,6 +43,7 @@ class SweepGraphPage : public QWidget {
   // The chart on the left, `tables` on the right.
   void finishLayout(QLayout* tables);
   void setTitles(const QStringList& titleLines, const QString& valueTitle, const QString& nTitle);
+  void fitAxisTitles();
 
   QChart* chart_;
   QChartView* view_;
@@ -50,6 +52,7 @@ class SweepGraphPage : public QWidget {
   ChartToolbar* toolbar_;
   QPushButton* interrupt_;
   QAction* interruptAction_;
+  QFont titleFont_;  // of the axis titles, before any fitting
 };
 
 class CoefficientGraphPage : public SweepGraphPage {
@@ -72,6 +75,8 @@ class CoefficientGraphPage : public SweepGraphPage {
   QPushButton* Prerus() const { return interrupt_; }
 
  private:
+  void roundValueTicks();
+
   TextGridModel *raw_, *table_;
   QLineSeries *series4_, *series5_, *series6_, *series7_;
   double runningMin_ = 1, runningMax_ = -1;

@@ -29,6 +29,16 @@ class ChartToolbar : public QToolBar {
   bool saveTo(const QString& path) const;
   void copyToClipboard() const;
 
+  // Sets the texts of the tools in the interface's language.
+  void retranslate(bool czech);
+
+ protected:
+  // A chart toolbar shows no tooltips, neither its own nor its tools' and
+  // buttons'; what a tool does goes to the status bar.
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void childEvent(QChildEvent* event) override;
+
  private:
   void addCommonActions();
   void saveWithDialog();
@@ -36,6 +46,7 @@ class ChartToolbar : public QToolBar {
   QChartView* chart_ = nullptr;
   QWidget* drawing_ = nullptr;  // a 2-D chart to save as SVG: chart_ or the painting widget
   std::function<QImage()> render_;
+  bool czech_ = false;
 };
 
 }  // namespace varnix

@@ -20,6 +20,7 @@
 #include "texts/message_catalogue.h"
 #include "views/chart_toolbar.h"
 #include "views/grid_view.h"
+#include "views/round_ticks.h"
 
 namespace varnix {
 namespace {
@@ -87,9 +88,11 @@ Histogram1DPage::Histogram1DPage(DataModel& model, QWidget* parent)
   controls->addWidget(axis_);
   controls->addWidget(nonZero_);
   controls->addStretch(1);
-  controls->addWidget(toolbar_);
+  // The toolbar has a row of its own above the chart, as on pages 4 and 5,
+  // so that neither it nor the controls get squeezed.
   auto* left = new QVBoxLayout;
   left->addLayout(controls);
+  left->addWidget(toolbar_);
   left->addWidget(chartView_, 1);
   auto* right = new QVBoxLayout;
   right->addWidget(label5_);
@@ -192,6 +195,7 @@ void Histogram1DPage::drawChart(int k) {
 
   auto* set = new QBarSet(data.legendTitle);
   set->setColor(QColor(255, 128, 0));
+  set->setLabelColor(Qt::black);  // marks stand above the bars, on white
   double top = 0;
   for (double v : data.values) {
     set->append(v);
@@ -201,10 +205,10 @@ void Histogram1DPage::drawChart(int k) {
   series->setObjectName(QStringLiteral("Series1"));
   series->append(set);
   series->setBarWidth(0.9);
-  series->setLabelsVisible(marks_->isChecked());
   series->setLabelsFormat(QStringLiteral("@value"));
   series->setLabelsPrecision(4);
   series->setLabelsAngle(0);
+  series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);  // above the bars
   chart_->addSeries(series);
 
   fullLabels_ = data.labels;
@@ -221,11 +225,49 @@ void Histogram1DPage::drawChart(int k) {
   left->setTitleText(data.leftAxisTitle);
   left->setTitleVisible(axis_->isChecked());
   left->setTitleBrush(kNavy);
-  left->setRange(0, top > 0 ? top * 1.05 : 1);
-  left->setLabelFormat(QStringLiteral("%.5g"));
+  left->setLabelFormat(QStringLiteral("%g"));  // "#,##0.#####" for round steps
   chart_->addAxis(left, Qt::AlignLeft);
   series->attachAxis(left);
+  // Marks are switched on once the series has its place in the chart.
+  series->setLabelsVisible(marks_->isChecked());
+  highest_ = top;
+  fitValueAxis();
   thinLabels();
+}
+
+// The value axis from 0 to a round value above the highest bar (with room for
+// its mark when marks are shown), ticking at round steps. Marks stand upright
+// while they fit over their bars, else they are turned to read upwards.
+void Histogram1DPage::fitValueAxis() {
+  const auto vertical = chart_->axes(Qt::Vertical);
+  const auto series = chart_->series();
+  if (vertical.isEmpty() || series.isEmpty()) return;
+  auto* left = static_cast<QValueAxis*>(vertical.front());
+  auto* bars = static_cast<QBarSeries*>(series.front());
+  const double plotWidth = chart_->plotArea().width() > 50
+                               ? chart_->plotArea().width()
+                               : std::max(300, chartView_->width() - 90);
+  const double plotHeight = chart_->plotArea().height() > 50
+                                ? chart_->plotArea().height()
+                                : std::max(200, chartView_->height() - 120);
+  double markRoom = 0;
+  if (bars->isLabelsVisible() && !bars->barSets().isEmpty()) {
+    const QBarSet* set = bars->barSets().front();
+    const QFontMetrics metrics(set->labelFont());
+    int widest = 0;
+    for (int i = 0; i < set->count(); ++i)
+      widest = std::max(widest, metrics.horizontalAdvance(
+                                    QString::number(set->at(i), 'g', bars->labelsPrecision())));
+    const double perBar = plotWidth / std::max<qsizetype>(1, set->count());
+    const bool turned = widest + 4 > perBar;
+    bars->setLabelsAngle(turned ? -90 : 0);
+    markRoom = (turned ? widest : metrics.height()) + 8;
+  }
+  double needed = highest_ > 0 ? highest_ : 1;
+  if (markRoom > 0 && plotHeight > 2 * markRoom) needed *= plotHeight / (plotHeight - markRoom);
+  const double step = roundStep(needed, 8);
+  left->setRange(0, std::ceil(needed / step - 1e-9) * step);
+  tickAtRoundSteps(left, 8, 0.001);
 }
 
 // Labels at the bars they belong to; where they would crowd each other only
@@ -270,6 +312,7 @@ QStringList Histogram1DPage::barLabels() const {
 
 void Histogram1DPage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  fitValueAxis();
   thinLabels();
 }
 

@@ -76,6 +76,7 @@ class Histogram1DPage : public QWidget {
   void thinLabels();
   void drawChart(int k);
   void drawPendingChart() const;
+  void fitValueAxis();
 
   DataModel& model_;
   QComboBox* chooser_;
@@ -92,6 +93,7 @@ class Histogram1DPage : public QWidget {
   // while the page is hidden, as during a sweep, the chart is not redrawn for
   // every computation.
   int pendingChart_ = 0;
+  double highest_ = 0;  // the highest bar
   int lastValidItem_ = 0;
 };
 

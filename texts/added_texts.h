@@ -1,0 +1,29 @@
+// Texts the program shows beyond the windows' designed captions, in both
+// languages: the chart toolbars and the N that the correlation table describes.
+#pragma once
+
+#include <QtCore/QString>
+
+namespace varnix {
+
+enum class ChartToolText {
+  ResetView,
+  ZoomIn,
+  ZoomOut,
+  Front,
+  Side,
+  Top,
+  Oblique,
+  Copy,
+  SaveImage,
+  SaveDialogTitle,
+  PngFilter,
+  SvgFilter,
+};
+QString chartToolText(ChartToolText which, bool czechLanguage);
+
+// Heading cell (0, 0) of the correlation table: the interval count N of the
+// histograms whose coefficients and indices the table shows.
+QString correlationTableN(int N, bool czechLanguage);
+
+}  // namespace varnix
