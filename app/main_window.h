@@ -22,6 +22,7 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTimer;
+class QTranslator;
 
 namespace varnix {
 
@@ -249,6 +250,16 @@ class TForm1 : public QMainWindow {
   RecentFiles recent_;
   QMenu* Posledni1 = nullptr;
   bool startFileOpened_ = false;
+  // The sweep caption and the gauge, anchored at the command panel's right edge.
+  void placeSweepProgress();
+  // The correlation table of the histograms last computed, whatever N shows now.
+  void fillCorrelationTable();
+  // Qt's own dialogs and buttons in the interface's language.
+  void loadQtTranslation(bool czech);
+  std::unique_ptr<QTranslator> qtTranslator_;
+  // While a sweep runs: the interval count it will restore (stored in the
+  // settings instead of the sweep's passing N).
+  QString sweepSavedN_;
 };
 
 }  // namespace varnix

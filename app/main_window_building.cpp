@@ -128,8 +128,11 @@ void TForm1::buildCommandPanel() {
     *b.button = button;
   }
   // Esc runs the end command: the button is the window's cancel button.
+  // Like the button, it does nothing while the button is disabled (a sweep runs).
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, &TForm1::BKonecClick);
+  connect(escape, &QShortcut::activated, this, [this] {
+    if (BKonec->isEnabled()) BKonecClick();
+  });
 
   Label11 = new QLabel(Panel1);
   Label11->setObjectName(QStringLiteral("Label11"));
@@ -138,6 +141,7 @@ void TForm1::buildCommandPanel() {
   Gauge1 = new QProgressBar(Panel1);
   Gauge1->setObjectName(QStringLiteral("Gauge1"));
   Gauge1->hide();
+  placeSweepProgress();
 
   PageControl1 = new QTabWidget(central);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -377,6 +381,18 @@ void TForm1::showPage(QWidget* page) {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  placeSweepProgress();
+}
+
+void TForm1::placeSweepProgress() {
+  if (!Label11 || !Gauge1) return;
+  // Designed for a panel 992 wide: the caption ends at 763 (right-aligned, so
+  // it may reach left up to the buttons) and the gauge spans 778 .. 979.
+  const int width = std::max(Panel1->width(), 992);
+  const int buttonsEnd = 330;
+  const int captionRight = width - (992 - 763);
+  Label11->setGeometry(buttonsEnd, 4, std::max(207, captionRight - buttonsEnd), 25);
+  Gauge1->setGeometry(width - (992 - 778), 5, 201, 20);
 }
 
 }  // namespace varnix

@@ -63,15 +63,26 @@ using namespace window_detail;
 // --- Correlation, sweeps, spreadsheet, help --------------------------------
 
 void TForm1::KoreKoefClick() {
+  fillCorrelationTable();
+  form5_->show();
+  form5_->raise();
+}
+
+void TForm1::fillCorrelationTable() {
+  // The histograms keep the N they were computed for until the next
+  // computation, also when the interval count has been changed since: the
+  // class widths go back to that N while the table is computed.
+  const int shownN = model_->TridaN;
+  const int N = model_->VypocteneN >= kMinTridaN ? model_->VypocteneN : shownN;
+  if (N != shownN) setIntervalCount(*model_, N);
   form5_->showCoefficients(VypKorelace(*model_));
   page2D_->CBZavVel()->setChecked(false);
   page2D_->CBZavVel()->setChecked(true);
-  const int N = SpEdMinIntTestH->value();
   const IndexSweepRow indices = indexRow(*model_, N, page1D_->tableModel(1)->listedClasses(),
                                          page1D_->tableModel(2)->listedClasses());
   form5_->showIndices(indices.dependentIndexText, indices.independentIndexText);
-  form5_->show();
-  form5_->raise();
+  form5_->showIntervalCount(N, Cestina->isChecked());
+  if (N != shownN) setIntervalCount(*model_, shownN);
 }
 
 void TForm1::Nastav1(bool b) {
@@ -79,6 +90,7 @@ void TForm1::Nastav1(bool b) {
   KontTisk->setVisible(b);
   SaveH->setVisible(b);
   for (QMenu* m : {Soubor1, Nastaven1, Napoveda1}) m->setEnabled(b);
+  placeSweepProgress();
   Gauge1->setVisible(!b);
   Gauge1->setUpdatesEnabled(true);
   Label11->setVisible(!b);
@@ -136,9 +148,8 @@ bool TForm1::interruptionConfirmed() {
 }
 
 void TForm1::GrafKorKoefClick() {
-  const QString saved = SpEdMinIntTestH->text();
-  page2D_->CBZavVel()->setChecked(true);
-  form5_->showCoefficients(VypKorelace(*model_));
+  const QString saved = sweepSavedN_ = SpEdMinIntTestH->text();
+  fillCorrelationTable();
   page4_->setRawCoefficients(form5_->cell(1, 1), form5_->cell(2, 1));
   model_->BolGrafKore = true;
   model_->BolKorelace = true;
@@ -168,6 +179,7 @@ void TForm1::GrafKorKoefClick() {
     if (interruptionConfirmed()) break;
   }
   if (ended_) return;
+  sweepSavedN_.clear();
   SpEdMinIntTestH->setText(saved);
   SpEdMinIntTestHChange();
   model_->BolGrafKore = false;
@@ -180,6 +192,7 @@ void TForm1::GrafKorKoefClick() {
 
 void TForm1::GrafNumIndClick() {
   model_->UlozPocInt = SpEdMinIntTestH->value();
+  sweepSavedN_ = QString::number(model_->UlozPocInt);
   model_->BolKorelace = false;
   Panel7->show();
   page5_->setInterruptVisible(true);
@@ -209,6 +222,7 @@ void TForm1::GrafNumIndClick() {
     if (interruptionConfirmed()) break;
   }
   if (ended_) return;
+  sweepSavedN_.clear();
   Nastav(true);
   dependent->setChecked(true);
   SpEdMinIntTestH->setText(QString::number(model_->UlozPocInt));

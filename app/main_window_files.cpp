@@ -78,8 +78,12 @@ static QString chooseFile(QWidget* parent, const char* name, bool save, const QS
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setDirectory(folder);
   dialog.setDefaultSuffix(suffix);
-  dialog.setNameFilters({QStringLiteral("Distributions Files (*.") + suffix + u')',
-                         QStringLiteral("All files (*.*)")});
+  // Each filter shows its caption and matches the pattern in its last
+  // brackets: "All files (*.*)" has to list files without a dot too.
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  const QString distributions = QStringLiteral("Distributions Files (*.") + suffix + u')';
+  dialog.setNameFilters({distributions + QStringLiteral(" (*.") + suffix + u')',
+                         QStringLiteral("All files (*.*) (*)")});
   dialog.selectFile(proposed);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front();
@@ -140,6 +144,9 @@ void TForm1::VypocetClick() {
   RUN();
   page2D_->VykresH2D();
   showDependence();
+  // New histograms are read from their first rows.
+  for (const char* name : {"StringGrid2", "StringGrid4", "StringGrid5", "StringGrid6"})
+    if (auto* grid = findChild<GridView*>(QString::fromLatin1(name))) grid->scrollToTop();
   showPage(TabSheet3);
   VymazPage(true);
   VymazPage1(true);

@@ -27,14 +27,16 @@ inline void setHint(QObject* object, const QString& hint) {
   if (!object) return;
   object->setProperty(kHintProperty, hint);
   const HintParts parts = splitHint(hint);
-  if (auto* widget = qobject_cast<QWidget*>(object)) {
+  // A submenu is a widget too, but its hint belongs to the item that opens it:
+  // like every menu command it shows only the long part, in the status bar.
+  if (auto* menu = qobject_cast<QMenu*>(object)) {
+    menu->menuAction()->setStatusTip(parts.statusText);
+  } else if (auto* widget = qobject_cast<QWidget*>(object)) {
     widget->setToolTip(parts.tooltip.trimmed().isEmpty() ? QString() : parts.tooltip);
     widget->setStatusTip(parts.statusText);
   } else if (auto* act = qobject_cast<QAction*>(object)) {
     act->setToolTip(parts.tooltip);
     act->setStatusTip(parts.statusText);
-  } else if (auto* menu = qobject_cast<QMenu*>(object)) {
-    menu->menuAction()->setStatusTip(parts.statusText);
   }
 }
 

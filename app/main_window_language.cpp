@@ -4,9 +4,11 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLibraryInfo>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTime>
 #include <QtCore/QTimer>
+#include <QtCore/QTranslator>
 #include <QtCore/QUrl>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QDesktopServices>
@@ -49,6 +51,7 @@
 #include "settings/settings_keys.h"
 #include "texts/interface_texts.h"
 #include "texts/message_catalogue.h"
+#include "views/chart_toolbar.h"
 #include "views/grid_view.h"
 #include "views/histogram1d_page.h"
 #include "views/histogram2d_page.h"
@@ -172,7 +175,11 @@ void TForm1::naplnJazyk(int form, bool czech) {
     // Label4 of page 4 takes the caption Label2 has just received.
     if (auto* label4 = findChild<QLabel*>(QStringLiteral("Label4")))
       label4->setText(Label2->text());
+    for (ChartToolbar* toolbar : findChildren<ChartToolbar*>()) toolbar->retranslate(czech);
+    loadQtTranslation(czech);
   }
+  if (form == 5 && form5_ && form5_->intervalCount() > 0)
+    form5_->showIntervalCount(form5_->intervalCount(), czech);
   if (form == 2 && form2_) copyHint(form2_->mailButton(1), form2_->mailButton(0));
   if (form == 1 || form == 2) DoplnShodne(form);
   if (form == 5 && !Panel2->isHidden()) {
@@ -183,6 +190,23 @@ void TForm1::naplnJazyk(int form, bool czech) {
     page1D_->setSelectedItem(item);
     page1D_->CBJednHistChange();
   }
+}
+
+// Qt's own texts (file dialogs, standard buttons, context menus) come from its
+// translation catalogue; English needs none.
+void TForm1::loadQtTranslation(bool czech) {
+  if (czech == (qtTranslator_ != nullptr)) return;
+  if (qtTranslator_) {
+    QCoreApplication::removeTranslator(qtTranslator_.get());
+    qtTranslator_.reset();
+  }
+  if (!czech) return;
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    return;
+  QCoreApplication::installTranslator(translator.get());
+  qtTranslator_ = std::move(translator);
 }
 
 bool TForm1::screenCheck() {

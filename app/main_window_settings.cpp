@@ -90,7 +90,9 @@ bool TForm1::Ulozit() {
   ok &= config_.WriteInteger(kPosition, kForm1Top, y());
   ok &= config_.WriteInteger(kPosition, kForm1Width, width());
   ok &= config_.WriteInteger(kPosition, kForm1Height, height());
-  ok &= config_.WriteString(kComponent, kIntervals, SpEdMinIntTestH->text());
+  // A sweep's passing N is not the user's: store the N it will restore.
+  ok &= config_.WriteString(kComponent, kIntervals,
+                            sweepSavedN_.isEmpty() ? SpEdMinIntTestH->text() : sweepSavedN_);
   ok &= config_.WriteBool(kComponent, kMarks1D, marks1D());
   ok &= config_.WriteBool(kComponent, kMarks2D, marks2D());
   ok &= config_.WriteBool(kComponent, kAxis1D, axis1D());

@@ -11,6 +11,7 @@
 #include "settings/ini_file.h"
 #include "settings/secondary_windows.h"
 #include "settings/settings_keys.h"
+#include "texts/added_texts.h"
 #include "views/interface_font.h"
 
 namespace varnix {
@@ -99,6 +100,11 @@ void TForm5::showCoefficients(const CorrelationRows& rows) {
 void TForm5::showIndices(const QString& dependent, const QString& independent) {
   setCell(3, 2, dependent);
   setCell(3, 3, independent);
+}
+
+void TForm5::showIntervalCount(int N, bool czech) {
+  intervalCount_ = N;
+  setCell(0, 0, correlationTableN(N, czech));
 }
 
 void TForm5::readPosition() {

@@ -27,6 +27,9 @@ class TForm5 : public QWidget {
   void showCoefficients(const CorrelationRows& rows);
   // Cells (3, 2) and (3, 3).
   void showIndices(const QString& dependent, const QString& independent);
+  // Cell (0, 0): the N of the histograms the table describes.
+  void showIntervalCount(int N, bool czech);
+  int intervalCount() const { return intervalCount_; }
 
   void readPosition();
   void writePosition();
@@ -40,6 +43,7 @@ class TForm5 : public QWidget {
 
   IniFile& config_;
   QTableWidget* grid_;
+  int intervalCount_ = 0;
 };
 
 }  // namespace varnix

@@ -38,6 +38,9 @@ struct DataModel {
   int DvojHistRadku = 0;
   int RadGrafKore = 0;
   int UlozPocInt = 0;
+  // N of the histograms the last computation built (0 before the first);
+  // TridaN moves on as soon as the interval count is changed.
+  int VypocteneN = 0;
   int Nul1 = 0;
   int Nul2 = 0;
 

@@ -30,6 +30,7 @@ packages=(
   fonts-wine
   locales
   desktop-file-utils
+  qt6-translations-l10n
 )
 
 sudo=""

@@ -22,8 +22,13 @@ void writeWindowPosition(IniFile& config, const keys::WindowKeys& k, const QWidg
 }
 
 bool lostActivation(const QWidget* window, const QEvent* event) {
-  return event->type() == QEvent::ActivationChange && window->isVisible() &&
-         !window->isActiveWindow() && QApplication::activeWindow() != nullptr;
+  if (event->type() != QEvent::ActivationChange || !window->isVisible() || window->isActiveWindow())
+    return false;
+  // Activation went to another program (no window of ours is active) or to
+  // another window of ours; a message box the window opened itself keeps it.
+  for (const QWidget* w = QApplication::activeWindow(); w; w = w->parentWidget())
+    if (w == window) return false;
+  return true;
 }
 
 }  // namespace varnix

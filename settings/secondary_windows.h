@@ -15,8 +15,9 @@ class IniFile;
 void readWindowPosition(const IniFile& config, const keys::WindowKeys& k, QWidget* window);
 // Left, top, width and height to the window's keys.
 void writeWindowPosition(IniFile& config, const keys::WindowKeys& k, const QWidget* window);
-// True when `event` tells a shown window that another window of the program
-// became active (the user clicked elsewhere).
+// True when `event` tells a shown window that it is no longer active: the
+// user clicked another window of the program or another program. A window it
+// opened itself (its own message box) becoming active does not count.
 bool lostActivation(const QWidget* window, const QEvent* event);
 
 }  // namespace varnix

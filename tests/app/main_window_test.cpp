@@ -1,14 +1,19 @@
 // The main window driven as a user would: start-up, states, opening and
 // computing, settings, separators, language, the screen check and closing.
+#include <QtCore/QDir>
+#include <QtGui/QFileSystemModel>
 #include <QtGui/QScreen>
 #include <QtGui/QStatusTipEvent>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableWidget>
+
+#include <map>
 
 #include "app/spin_edit.h"
 #include "settings/listing_window.h"
@@ -235,13 +240,52 @@ TEST_F(MainWindow, OpenDialogStartsInTheRawDataFolder) {
     auto* files = qobject_cast<QFileDialog*>(dialog);
     ASSERT_TRUE(files);
     folder = files->directory().absolutePath();
-    selected = files->nameFilters().join(';');
     files->selectFile(kExample);
     QMetaObject::invokeMethod(files, "accept");
   });
   window->OpenRawDataClick();
-  EXPECT_EQ(selected, "Distributions Files (*.txt);All files (*.*)");
   EXPECT_EQ(window->model().PocetPrvku, 3000);
+}
+
+// The filters show their captions; "All files (*.*)" lists files without a
+// dot as well. OpenRawDataClick
+TEST_F(MainWindow, OpenDialogFilters) {
+  start();
+  const QDir rawFolder(window->PrvtDataPathName);
+  ASSERT_TRUE(rawFolder.mkpath("."));
+  for (const char* name : {"readme", "pairs.txt"}) {
+    QFile file(rawFolder.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  QStringList captions;
+  std::map<QString, std::pair<bool, bool>> listed;  // readme, pairs.txt
+  testsupport::answerNextModal([&](QWidget* dialog) {
+    auto* filters = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    ASSERT_TRUE(filters && model);
+    auto shown = [&](const char* name) {
+      const QModelIndex folderIndex = model->index(rawFolder.absolutePath());
+      for (int row = 0; row < model->rowCount(folderIndex); ++row)
+        if (model->index(row, 0, folderIndex).data().toString() == QLatin1String(name)) return true;
+      return false;
+    };
+    for (int i = 0; i < filters->count(); ++i) {
+      captions << filters->itemText(i);
+      filters->setCurrentIndex(i);
+      emit filters->activated(i);  // as the user chooses it
+      // The model lists the folder anew in the background.
+      const bool everyFile = filters->itemText(i).startsWith("All");
+      (void)QTest::qWaitFor([&] { return shown("pairs.txt") && shown("readme") == everyFile; },
+                            5000);
+      listed[filters->itemText(i)] = {shown("readme"), shown("pairs.txt")};
+    }
+    QMetaObject::invokeMethod(dialog, "reject");
+  });
+  window->OpenRawDataClick();
+  EXPECT_EQ(captions, QStringList({"Distributions Files (*.txt)", "All files (*.*)"}));
+  EXPECT_EQ(listed["Distributions Files (*.txt)"], std::make_pair(false, true));
+  EXPECT_EQ(listed["All files (*.*)"], std::make_pair(true, true));
+  EXPECT_EQ(window->model().PocetPrvku, 0);
 }
 
 TEST_F(MainWindow, ClosingAsksAfterTheSettingsAreWritten) {
