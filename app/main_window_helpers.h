@@ -30,6 +30,7 @@ inline void setHint(QObject* object, const QString& hint) {
   // A submenu is a widget too, but its hint belongs to the item that opens it:
   // like every menu command it shows only the long part, in the status bar.
   if (auto* menu = qobject_cast<QMenu*>(object)) {
+    menu->setStatusTip(parts.statusText);
     menu->menuAction()->setStatusTip(parts.statusText);
   } else if (auto* widget = qobject_cast<QWidget*>(object)) {
     widget->setToolTip(parts.tooltip.trimmed().isEmpty() ? QString() : parts.tooltip);
