@@ -8,6 +8,7 @@
 #include <QtCharts/QValueAxis>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGraphicsSimpleTextItem>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -73,6 +74,7 @@ Histogram1DPage::Histogram1DPage(DataModel& model, QWidget* parent)
   label6_->setAlignment(Qt::AlignHCenter);
 
   chart_ = new QChart();
+  connect(chart_, &QChart::plotAreaChanged, this, [this] { placeThinnedMarks(); });
   chart_->legend()->hide();
   chart_->setTitleBrush(kNavy);
   chartView_ = new QChartView(chart_, this);
@@ -251,7 +253,8 @@ void Histogram1DPage::fitValueAxis() {
                                 ? chart_->plotArea().height()
                                 : std::max(200, chartView_->height() - 120);
   double markRoom = 0;
-  if (bars->isLabelsVisible() && !bars->barSets().isEmpty()) {
+  markStep_ = 0;
+  if (marks_->isChecked() && !bars->barSets().isEmpty()) {
     const QBarSet* set = bars->barSets().front();
     const QFontMetrics metrics(set->labelFont());
     int widest = 0;
@@ -260,7 +263,12 @@ void Histogram1DPage::fitValueAxis() {
                                     QString::number(set->at(i), 'g', bars->labelsPrecision())));
     const double perBar = plotWidth / std::max<qsizetype>(1, set->count());
     const bool turned = widest + 4 > perBar;
+    // Turned marks that are still too close for their line height go on
+    // every so many bars only.
+    if (turned && metrics.height() + 2 > perBar)
+      markStep_ = static_cast<int>(std::ceil((metrics.height() + 2) / perBar));
     bars->setLabelsAngle(turned ? -90 : 0);
+    bars->setLabelsVisible(markStep_ == 0);
     markRoom = (turned ? widest : metrics.height()) + 8;
   }
   double needed = highest_ > 0 ? highest_ : 1;
@@ -268,6 +276,36 @@ void Histogram1DPage::fitValueAxis() {
   const double step = roundStep(needed, 8);
   left->setRange(0, std::ceil(needed / step - 1e-9) * step);
   tickAtRoundSteps(left, 8, 0.001);
+  placeThinnedMarks();
+}
+
+// The marks of every markStep_-th bar (and of the highest), turned to read
+// upwards and standing on their bars.
+void Histogram1DPage::placeThinnedMarks() {
+  qDeleteAll(thinnedMarks_);
+  thinnedMarks_.clear();
+  const auto series = chart_->series();
+  if (markStep_ <= 0 || series.isEmpty()) return;
+  auto* bars = static_cast<QBarSeries*>(series.front());
+  if (bars->barSets().isEmpty()) return;
+  QBarSet* set = bars->barSets().front();
+  int highest = 0;
+  for (int i = 0; i < set->count(); ++i)
+    if (set->at(i) > set->at(highest)) highest = i;
+  for (int i = 0; i < set->count(); ++i) {
+    if (i % markStep_ != 0 && i != highest) continue;
+    if (i != highest && std::abs(i - highest) < markStep_) continue;  // room for the highest
+    auto* mark = new QGraphicsSimpleTextItem(
+        QString::number(set->at(i), 'g', bars->labelsPrecision()), chart_);
+    mark->setFont(set->labelFont());
+    mark->setBrush(set->labelColor());
+    mark->setRotation(-90);
+    mark->setZValue(100);  // in front of the neighbouring bars
+    const QPointF top = chart_->mapToPosition(QPointF(i, set->at(i)), bars);
+    const QRectF box = mark->boundingRect();
+    mark->setPos(top.x() - box.height() / 2, top.y() - 4);
+    thinnedMarks_ << mark;
+  }
 }
 
 // Labels at the bars they belong to; where they would crowd each other only

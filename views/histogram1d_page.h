@@ -12,6 +12,7 @@ class QCheckBox;
 class QChart;
 class QChartView;
 class QComboBox;
+class QGraphicsSimpleTextItem;
 class QLabel;
 
 namespace varnix {
@@ -77,6 +78,7 @@ class Histogram1DPage : public QWidget {
   void drawChart(int k);
   void drawPendingChart() const;
   void fitValueAxis();
+  void placeThinnedMarks();
 
   DataModel& model_;
   QComboBox* chooser_;
@@ -94,6 +96,8 @@ class Histogram1DPage : public QWidget {
   // every computation.
   int pendingChart_ = 0;
   double highest_ = 0;  // the highest bar
+  int markStep_ = 0;    // marks on every markStep_-th bar only (0: on all, or none)
+  QList<QGraphicsSimpleTextItem*> thinnedMarks_;
   int lastValidItem_ = 0;
 };
 

@@ -2,10 +2,13 @@
 // a sweep runs, the sweep's progress on the command panel, the correlation
 // table of one histogram, the secondary windows losing activation, hints and
 // tooltips, and the language of the chart toolbars and of Qt's own dialogs.
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
 #include <QtCore/QTimer>
 #include <QtCore/QTranslator>
 #include <QtGui/QAction>
+#include <QtWidgets/QGraphicsSimpleTextItem>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -327,6 +330,46 @@ TEST_F(WindowBehaviour, ToolbarsAndQtDialogsFollowTheLanguage) {
   }
 }
 
+// Marks stand upright while they fit over their bars, turn at N = 32, and at
+// N = 150 stand on every so many bars only, none over another. VykresH1D
+TEST_F(WindowBehaviour, MarksCanBeRead) {
+  writeConfig("[--  Component  --]\nRootModul*Form1.CBMarks1D=1\n");
+  start();
+  window->nactiPrvotniData(writeRaw(pairsFile(3000)));
+  auto* pages = child<QTabWidget>("PageControl1");
+  for (int N : {4, 32, 150}) {
+    SCOPED_TRACE(N);
+    child<SpinEdit>("SpEdMinIntTestH")->setText(QString::number(N));
+    window->VypocetClick();
+    pages->setCurrentWidget(child<QWidget>("TabSheet2"));
+    QApplication::processEvents();
+    QChart* chart = window->page1D()->chart();
+    auto* bars = qobject_cast<QBarSeries*>(chart->series().front());
+    QList<QRectF> own;
+    for (QGraphicsItem* item : chart->childItems())
+      if (auto* mark = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+        own << mark->sceneBoundingRect();
+    if (N == 4) {
+      EXPECT_TRUE(bars->isLabelsVisible());
+      EXPECT_EQ(bars->labelsAngle(), 0);
+    } else if (N == 32) {
+      EXPECT_TRUE(bars->isLabelsVisible());
+      EXPECT_EQ(bars->labelsAngle(), -90);
+    } else {
+      EXPECT_FALSE(bars->isLabelsVisible());
+      EXPECT_GT(own.size(), 5);
+      EXPECT_LT(own.size(), 150);
+      for (int a = 0; a < own.size(); ++a)
+        for (int b = a + 1; b < own.size(); ++b) EXPECT_FALSE(own[a].intersects(own[b]));
+      for (const QRectF& r : own)
+        EXPECT_TRUE(chart->plotArea().adjusted(-10, -200, 10, 0).contains(r.center()));
+    }
+    if (N != 150) {
+      EXPECT_TRUE(own.isEmpty());
+    }
+  }
+}
+
 // Set VARNIX_SCREENSHOT_DIR to look at the sweep's progress, the 1-D chart at
 // N = 32 with its marks and the chart toolbars, in both languages.
 TEST_F(WindowBehaviour, Screenshots) {
@@ -342,6 +385,12 @@ TEST_F(WindowBehaviour, Screenshots) {
     pages->setCurrentWidget(child<QWidget>("TabSheet2"));
     QApplication::processEvents();
     window->grab().save(folder + "/" + language + "_1d_N32.png");
+    child<SpinEdit>("SpEdMinIntTestH")->setText("150");
+    window->VypocetClick();
+    pages->setCurrentWidget(child<QWidget>("TabSheet2"));
+    QApplication::processEvents();
+    window->grab().save(folder + "/" + language + "_1d_N150.png");
+    child<SpinEdit>("SpEdMinIntTestH")->setText("32");
     duringSweep([&, language](int N) {
       if (N == 60) window->grab().save(folder + "/" + language + "_coefficient_sweep.png");
     });
