@@ -14,6 +14,7 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QToolTip>
@@ -368,6 +369,28 @@ TEST_F(WindowBehaviour, MarksCanBeRead) {
       EXPECT_TRUE(own.isEmpty());
     }
   }
+}
+
+// Recomputed tables are read from their first rows. VypocetClick
+TEST_F(WindowBehaviour, RecomputedTablesStartAtTheTop) {
+  open(3000, 32);
+  auto* pages = child<QTabWidget>("PageControl1");
+  const char* grids[] = {"StringGrid2", "StringGrid4", "StringGrid5", "StringGrid6"};
+  for (const char* page : {"TabSheet1", "TabSheet2", "TabSheet3"}) {
+    pages->setCurrentWidget(child<QWidget>(page));
+    QApplication::processEvents();
+    for (const char* name : grids) {
+      auto* grid = child<GridView>(name);
+      if (grid->isVisible())
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+    }
+  }
+  for (const char* name : grids)
+    EXPECT_GT(child<GridView>(name)->verticalScrollBar()->value(), 0) << name;
+  child<SpinEdit>("SpEdMinIntTestH")->setText("40");
+  window->VypocetClick();
+  for (const char* name : grids)
+    EXPECT_EQ(child<GridView>(name)->verticalScrollBar()->value(), 0) << name;
 }
 
 // Set VARNIX_SCREENSHOT_DIR to look at the sweep's progress, the 1-D chart at
