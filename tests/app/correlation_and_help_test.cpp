@@ -26,20 +26,9 @@
 namespace {
 
 using apptest::answer;
+using apptest::pairsFile;
 using apptest::SeenDialog;
 using namespace varnix;
-
-QByteArray pairsFile(int n, unsigned seed = 4) {
-  std::mt19937 rng(seed);
-  std::normal_distribution<double> normal;
-  QByteArray text = "X Y\r\n";
-  for (int k = 0; k < n; ++k) {
-    const double x = normal(rng);
-    text += QByteArray::number(x, 'f', 5) + ' ' +
-            QByteArray::number(0.8 * x + 0.6 * normal(rng), 'f', 5) + "\r\n";
-  }
-  return text;
-}
 
 // Records what the printout asks of the spreadsheet application.
 struct Recording {

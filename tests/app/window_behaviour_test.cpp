@@ -35,20 +35,9 @@
 namespace {
 
 using apptest::answer;
+using apptest::pairsFile;
 using apptest::SeenDialog;
 using namespace varnix;
-
-QByteArray pairsFile(int n) {
-  std::mt19937 rng(11);
-  std::normal_distribution<double> normal;
-  QByteArray text = "X Y\r\n";
-  for (int k = 0; k < n; ++k) {
-    const double x = normal(rng);
-    text += QByteArray::number(x, 'f', 5) + ' ' +
-            QByteArray::number(0.8 * x + 0.6 * normal(rng), 'f', 5) + "\r\n";
-  }
-  return text;
-}
 
 class WindowBehaviour : public apptest::WindowTest {
  protected:
@@ -56,7 +45,7 @@ class WindowBehaviour : public apptest::WindowTest {
     writeConfig("[--  Component  --]\nRootModul*Form1.SpEdMinIntTestH=" + QByteArray::number(N) +
                 "\n");
     start();
-    window->nactiPrvotniData(writeRaw(pairsFile(pairs)));
+    window->nactiPrvotniData(writeRaw(pairsFile(pairs, 11)));
     window->VypocetClick();
   }
   QString storedN() {
@@ -336,7 +325,7 @@ TEST_F(WindowBehaviour, ToolbarsAndQtDialogsFollowTheLanguage) {
 TEST_F(WindowBehaviour, MarksCanBeRead) {
   writeConfig("[--  Component  --]\nRootModul*Form1.CBMarks1D=1\n");
   start();
-  window->nactiPrvotniData(writeRaw(pairsFile(3000)));
+  window->nactiPrvotniData(writeRaw(pairsFile(3000, 11)));
   auto* pages = child<QTabWidget>("PageControl1");
   for (int N : {4, 32, 150}) {
     SCOPED_TRACE(N);

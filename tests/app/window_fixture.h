@@ -10,6 +10,7 @@
 #include <QtWidgets/QMessageBox>
 
 #include <memory>
+#include <random>
 
 #include "app/main_window.h"
 #include "numerva/numerva.h"
@@ -18,6 +19,19 @@
 #include "texts/message_catalogue.h"
 
 namespace apptest {
+
+// A raw data file of n correlated normal pairs (r about 0.8), the same for a seed.
+inline QByteArray pairsFile(int n, unsigned seed = 4) {
+  std::mt19937 rng(seed);
+  std::normal_distribution<double> normal;
+  QByteArray text = "X Y\r\n";
+  for (int k = 0; k < n; ++k) {
+    const double x = normal(rng);
+    text += QByteArray::number(x, 'f', 5) + ' ' +
+            QByteArray::number(0.8 * x + 0.6 * normal(rng), 'f', 5) + "\r\n";
+  }
+  return text;
+}
 
 struct SeenDialog {
   bool seen = false;
