@@ -192,8 +192,8 @@ int main(int argc, char* argv[]) {
   RUN(*model);
 
   // Every output is computed first; the files are written only when all of
-  // them are ready (and replaced only when all could be written), standard
-  // output last.
+  // them are ready (and replaced only once all are written), standard output
+  // last.
   std::vector<OutputFile> files;
   const struct {
     const QCommandLineOption& option;

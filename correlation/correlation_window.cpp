@@ -47,8 +47,8 @@ TForm5::TForm5(IniFile& config, QWidget* parent)
       if (r == 0 || c == 0) item->setBackground(QColor(254, 252, 188));
       grid_->setItem(r, c, item);
     }
-  setCell(1, 0, QStringLiteral("     Pearson"));
-  setCell(2, 0, QStringLiteral("    Spearman"));
+  grid_->item(0, 1)->setText(QStringLiteral("     Pearson"));
+  grid_->item(0, 2)->setText(QStringLiteral("    Spearman"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(grid_);
@@ -92,14 +92,16 @@ void TForm5::setCell(int column, int row, const QString& text) {
 
 void TForm5::showCoefficients(const CorrelationRows& rows) {
   for (int r = 1; r <= 3; ++r) {
-    setCell(1, r, rows.row[r].pearsonText());
-    setCell(2, r, rows.row[r].spearmanText());
+    grid_->item(r, 1)->setText(rows.row[r].pearsonText());
+    grid_->item(r, 2)->setText(rows.row[r].spearmanText());
   }
+  fitColumns();
 }
 
 void TForm5::showIndices(const QString& dependent, const QString& independent) {
-  setCell(3, 2, dependent);
-  setCell(3, 3, independent);
+  grid_->item(2, 3)->setText(dependent);
+  grid_->item(3, 3)->setText(independent);
+  fitColumns();
 }
 
 void TForm5::showIntervalCount(int N, bool czech) {

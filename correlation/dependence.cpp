@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <numeric>
 
+#include "lintora/lintora.h"
+
 namespace varnix {
 namespace {
 
@@ -45,35 +47,9 @@ double chiSquaredUpper(double statistic, double dof) {
   return boost::math::cdf(boost::math::complement(dist, std::max(statistic, 0.0)));
 }
 
-double mean(const std::vector<double>& v) {
-  const double n = static_cast<double>(v.size());
-  double m = std::accumulate(v.begin(), v.end(), 0.0) / n;
-  // One correction step takes away most of the rounding of the first sum.
-  double residual = 0;
-  for (double value : v) residual += value - m;
-  return m + residual / n;
-}
-
 bool constant(const std::vector<double>& v) {
   const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
   return *lo == *hi;
-}
-
-// Pearson's r of two samples of equal length that are not constant. The sums
-// of centred products give exactly 1 for exactly proportional small integers.
-double pearson(const std::vector<double>& x, const std::vector<double>& y) {
-  const double mx = mean(x), my = mean(y);
-  double sxx = 0, syy = 0, sxy = 0;
-  for (size_t k = 0; k < x.size(); ++k) {
-    const double dx = x[k] - mx, dy = y[k] - my;
-    sxx += dx * dx;
-    syy += dy * dy;
-    sxy += dx * dy;
-  }
-  const double product = sxx * syy;
-  const double r =
-      std::isnormal(product) ? sxy / std::sqrt(product) : sxy / std::sqrt(sxx) / std::sqrt(syy);
-  return std::clamp(r, -1.0, 1.0);
 }
 
 // p-value of a correlation coefficient by t = r sqrt(dof / (1 - r^2)).
@@ -200,7 +176,8 @@ RawDependence rawDependence(const std::vector<double>& x, const std::vector<doub
   RawDependence d;
   d.n = static_cast<int>(std::min(x.size(), y.size()));
   if (d.n < 3 || x.size() != y.size() || constant(x) || constant(y)) return d;
-  d.pearsonR = pearson(x, y);
+  // The coefficients are Lintora's, as in the correlation table.
+  d.pearsonR = lintora::Pearson2(d.n, x, y);
   d.pearsonP = correlationP(d.pearsonR, d.n);
   if (d.n > 3) {
     const double z = std::atanh(d.pearsonR);
@@ -212,7 +189,7 @@ RawDependence rawDependence(const std::vector<double>& x, const std::vector<doub
     d.pearsonCiLow = -1;
     d.pearsonCiHigh = 1;
   }
-  d.spearmanRho = pearson(averageRanks(x), averageRanks(y));
+  d.spearmanRho = lintora::Spearman2(d.n, x, y);
   d.spearmanP = correlationP(d.spearmanRho, d.n);
   const Kendall k = kendall(x, y);
   d.kendallTauB = k.tau;

@@ -28,8 +28,10 @@ struct OutputFile {
   QByteArray bytes;
 };
 // Writes several files at once: each through a temporary file, and the files
-// are replaced only once every temporary file is complete, so a failure
-// leaves all of them as they were. Failure: message 22 with the name of the
+// are replaced only once every temporary file is complete, so a failure while
+// writing leaves all of them as they were. The replacements then happen one
+// after another: should one of them fail, those before it are already done.
+// Failure: message 22 with the name of the
 // file that failed.
 std::optional<CoreFailure> writeFiles(const std::vector<OutputFile>& files);
 

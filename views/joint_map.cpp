@@ -80,7 +80,6 @@ struct JointMap::Layout {
 JointMap::JointMap(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("JointMap"));
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setMouseTracking(true);
 }
 
 void JointMap::setData(JointMapData data, const QString& title) {

@@ -1,5 +1,7 @@
 #include "views/tower_view.h"
 
+#include "views/round_ticks.h"
+
 #include <QtCore/QHash>
 #include <QtCore/QtMath>
 #include <QtGui/QMouseEvent>
@@ -39,11 +41,7 @@ float rowZ(int j, int N) {  // the middle of class j of the second quantity
 
 // Round steps for the value axis: about five of them up to `top`.
 double valueStep(double top) {
-  const double raw = top / 5;
-  const double power = std::pow(10.0, std::floor(std::log10(raw)));
-  for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
-    if (m * power >= raw) return m * power;
-  return 10 * power;
+  return roundStep(top, 5);
 }
 
 // A point on the image: x, y in pixels; `in` false when it lies behind the eye.

@@ -44,6 +44,14 @@ class JointMapPage : public apptest::WindowTest {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
   GridView* grid() { return child<GridView>("StringGrid6"); }
+  // Page 3 in front with the map, at the default window size.
+  JointMap* showMapPage() {
+    two->showMap(true);
+    window->resize(1000, 600);
+    child<QTabWidget>("PageControl1")->setCurrentWidget(child<QWidget>("TabSheet3"));
+    QApplication::processEvents();
+    return two->map();
+  }
 
   Histogram2DPage* two = nullptr;
 };
@@ -104,11 +112,7 @@ TEST_F(JointMapPage, ThreeContentsFollowTheViewAndTheDependenceBox) {
 
 TEST_F(JointMapPage, HoverTextAndClickSelectTheTableRow) {
   startAndCompute();
-  two->showMap(true);
-  window->resize(1000, 600);
-  child<QTabWidget>("PageControl1")->setCurrentWidget(child<QWidget>("TabSheet3"));
-  QApplication::processEvents();
-  JointMap* map = two->map();
+  JointMap* map = showMapPage();
   const QPoint cell24 = map->cellCentre(2, 4);
   EXPECT_EQ(map->cellAt(cell24), std::make_pair(2, 4));
   EXPECT_TRUE(map->hoverText(cell24).startsWith("Class (i, j): (2, 4)\nX: 2 .. 4\nY: 3 .. 4\n"));
@@ -136,11 +140,7 @@ TEST_F(JointMapPage, HoverTextAndClickSelectTheTableRow) {
 
 TEST_F(JointMapPage, ToolbarResetsZoomCopiesAndSaves) {
   startAndCompute();
-  two->showMap(true);
-  window->resize(1000, 600);
-  child<QTabWidget>("PageControl1")->setCurrentWidget(child<QWidget>("TabSheet3"));
-  QApplication::processEvents();
-  JointMap* map = two->map();
+  JointMap* map = showMapPage();
   ChartToolbar* toolbar = two->mapToolbar();
   window->findChild<SpinEdit*>("SpEdMinIntTestH")->setText("20");
   window->VypocetClick();
