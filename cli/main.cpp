@@ -187,7 +187,10 @@ int main(int argc, char* argv[]) {
 
   const RawDataResult read = readRawDataFile(parser.positionalArguments().front());
   if (read.failure) return fail(*read.failure);
-  auto model = std::make_unique<DataModel>();
+  // Zero from the start without being cleared: the pages of the large
+  // arrays that a run never uses are never touched.
+  static constinit DataModel zeroModel;
+  DataModel* const model = &zeroModel;
   commitRawData(*model, *read.data, intervalCountOf(parser.value(intervals)));
   RUN(*model);
 

@@ -1,6 +1,8 @@
 #include "correlation/correlation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "data/histogram.h"
 #include "lintora/lintora.h"
@@ -26,8 +28,10 @@ struct Samples {
   }
 };
 
+// The program computes on one thread. Zero from the start without being
+// cleared, so the pages a computation does not reach are never touched.
 Samples& samples() {
-  static thread_local Samples buffers;
+  static constinit Samples buffers;
   return buffers;
 }
 
@@ -133,7 +137,7 @@ CorrelationRows VypKorelace(const DataModel& model) {
 
 CoefficientRow cellCoefficients(int N, const double* mid1, const double* mid2,
                                 const int* classCount1, const int* classCount2,
-                                const int* cellCount) {
+                                std::span<const CellCount> occupied) {
   Samples& s = samples();
   // Average ranks of the classes of each quantity in the expanded sample;
   // classes whose midpoints are equal share their ranks.
@@ -152,26 +156,23 @@ CoefficientRow cellCoefficients(int N, const double* mid1, const double* mid2,
       first = last + 1;
     }
   }
-  static thread_local double rankX[kMaxVzorku + 1], rankY[kMaxVzorku + 1];
-  int k = -1;
-  for (int i = 1, p = 0; i <= N && k + 1 < kMaxVzorku; ++i) {
-    for (int j = 1; j <= N && k + 1 < kMaxVzorku; ++j, ++p) {
-      if (cellCount[p] <= 0) continue;
-      ++k;
-      s.PoleX[k] = mid1[i];
-      s.PoleY[k] = mid2[j];
-      s.A[k] = cellCount[p];
-      rankX[k] = rank[1][i];
-      rankY[k] = rank[2][j];
-    }
+  static constinit double rankX[kMaxVzorku + 1], rankY[kMaxVzorku + 1];
+  const int entries = static_cast<int>(std::min<std::size_t>(occupied.size(), kMaxVzorku));
+  for (int k = 0; k < entries; ++k) {
+    const CellCount& cell = occupied[k];
+    s.PoleX[k] = mid1[cell.i];
+    s.PoleY[k] = mid2[cell.j];
+    s.A[k] = cell.count;
+    rankX[k] = rank[1][cell.i];
+    rankY[k] = rank[2][cell.j];
   }
   CoefficientRow row;
   row.computed = true;
   row.weighted = true;
-  row.entries = k + 1;
-  const std::span<const int> a(s.A, static_cast<std::size_t>(k + 1));
-  row.pearson = lintora::Pearson2a(k + 1, s.PoleX, s.PoleY, a);
-  row.spearman = lintora::Pearson2a(k + 1, rankX, rankY, a);
+  row.entries = entries;
+  const std::span<const int> a(s.A, static_cast<std::size_t>(entries));
+  row.pearson = lintora::Pearson2a(entries, s.PoleX, s.PoleY, a);
+  row.spearman = lintora::Pearson2a(entries, rankX, rankY, a);
   return row;
 }
 
@@ -185,12 +186,16 @@ CoefficientRow dependentHistogramCoefficients(const DataModel& model) {
     count1[c] = roundCount(model.JednHist[1][c][2]);
     count2[c] = roundCount(model.JednHist[2][c][2]);
   }
-  static thread_local int cells[kMaxBunek];
-  for (int p = 1; p <= N * N; ++p) {
-    const double g = model.GlobHist[p][3];
-    cells[p - 1] = g > 0 ? roundCount(g) : 0;
+  static std::vector<CellCount> occupied;
+  occupied.clear();
+  for (int i = 1, p = 1; i <= N; ++i) {
+    for (int j = 1; j <= N; ++j, ++p) {
+      const double g = model.GlobHist[p][3];
+      const int count = g > 0 ? roundCount(g) : 0;
+      if (count > 0) occupied.push_back({i, j, count});
+    }
   }
-  return cellCoefficients(N, mid1, mid2, count1, count2, cells);
+  return cellCoefficients(N, mid1, mid2, count1, count2, occupied);
 }
 
 double dependentIndex(int N, int K1) {

@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 
 #include <limits>
+#include <span>
 
 #include "data/data_model.h"
 #include "data/histogram_views.h"
@@ -41,11 +42,18 @@ CorrelationRows VypKorelace(const DataModel& model);
 // follow the class order, so no sorting is needed; the values are those of
 // the expanded sample up to rounding.
 CoefficientRow dependentHistogramCoefficients(const DataModel& model);
+// An occupied cell: class i of quantity 1, class j of quantity 2 (1 .. N)
+// and the number of pairs in it.
+struct CellCount {
+  int i;
+  int j;
+  int count;
+};
 // The same from the parts of a histogram: the class midpoints and class counts
-// of both quantities (1 .. N) and the counts of the N x N cells in cell order.
+// of both quantities (1 .. N) and the occupied cells in cell order (i, then j).
 CoefficientRow cellCoefficients(int N, const double* mid1, const double* mid2,
                                 const int* classCount1, const int* classCount2,
-                                const int* cellCount);
+                                std::span<const CellCount> occupied);
 
 // Share of empty cells among the N x N cells: (N*N - K1) / (N*N).
 double dependentIndex(int N, int K1);

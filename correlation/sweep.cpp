@@ -1,10 +1,12 @@
 #include "correlation/sweep.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <numeric>
+#include <span>
 
 #include "correlation/correlation.h"
 #include "data/histogram.h"
@@ -46,25 +48,31 @@ struct Keyed {
 };
 
 // The pairs in ascending order of quantity c, equal values in pair order: a
-// radix sort on the bits of the values, ordered as the numbers are.
+// radix sort on the bits of the values, ordered as the numbers are, 11 bits a
+// pass so that the digit counts stay small next to 10000 pairs.
 std::vector<Keyed> sortedPairs(const DataModel& model, int c) {
+  constexpr int kBits = 11, kDigits = 1 << kBits, kPasses = (64 + kBits - 1) / kBits;
   const int n = model.PocetPrvku;
   std::vector<std::uint64_t> keys(n), keysScratch(n);
   std::vector<int> pairs(n), pairsScratch(n);
+  std::vector<int> start(kPasses * (kDigits + 1), 0);  // the digit counts of every pass
+  auto digitOf = [](std::uint64_t key, int pass) {
+    return static_cast<int>((key >> (pass * kBits)) & (kDigits - 1));
+  };
   for (int k = 0; k < n; ++k) {
     std::uint64_t bits;
     std::memcpy(&bits, &model.PrvData[k + 1][c], sizeof bits);
     constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
     keys[k] = bits & kSign ? ~bits : bits | kSign;
     pairs[k] = k + 1;
+    for (int pass = 0; pass < kPasses; ++pass) ++start[pass * (kDigits + 1) + digitOf(keys[k], pass) + 1];
   }
-  for (int shift = 0; shift < 64; shift += 16) {
-    std::vector<int> start(65537, 0);
-    for (int k = 0; k < n; ++k) ++start[((keys[k] >> shift) & 0xFFFF) + 1];
-    if (start[1 + ((keys[0] >> shift) & 0xFFFF)] == n) continue;  // one digit value: in order
-    for (int d = 0; d < 65536; ++d) start[d + 1] += start[d];
+  for (int pass = 0; pass < kPasses; ++pass) {
+    int* const next = start.data() + pass * (kDigits + 1);
+    if (n == 0 || next[digitOf(keys[0], pass) + 1] == n) continue;  // one digit value: in order
+    for (int d = 0; d < kDigits; ++d) next[d + 1] += next[d];
     for (int k = 0; k < n; ++k) {
-      const int to = start[(keys[k] >> shift) & 0xFFFF]++;
+      const int to = next[digitOf(keys[k], pass)]++;
       keysScratch[to] = keys[k];
       pairsScratch[to] = pairs[k];
     }
@@ -76,22 +84,75 @@ std::vector<Keyed> sortedPairs(const DataModel& model, int c) {
   return sorted;
 }
 
+// Sorted values with a table of where they cross evenly spaced levels over
+// their range, one level a value: a search for the first value above a key
+// starts from the few values between the two levels around the key.
+class SortedValues {
+ public:
+  explicit SortedValues(std::vector<double> sorted) : values_(std::move(sorted)) {
+    const std::size_t n = values_.size();
+    if (n == 0) return;
+    low_ = values_.front();
+    scale_ = static_cast<double>(n) / (values_.back() - low_);
+    if (!std::isfinite(scale_) || !(scale_ > 0)) return;  // one value: no table
+    levels_ = static_cast<int>(n);
+    firstAt_.assign(static_cast<std::size_t>(levels_) + 1, static_cast<int>(n));
+    for (std::size_t r = n; r-- > 0;) firstAt_[level(values_[r])] = static_cast<int>(r);
+    for (int l = levels_; l-- > 0;) firstAt_[l] = std::min(firstAt_[l], firstAt_[l + 1]);
+  }
+
+  const std::vector<double>& values() const { return values_; }
+
+  // The first position from `from` on whose value is above `key`.
+  int firstAbove(int from, double key) const {
+    int first = from, length = static_cast<int>(values_.size()) - from;
+    if (levels_ > 0 && key >= low_) {
+      // A value of a lower level is below the key and one of a higher level above
+      // it, since the level never falls as the value grows.
+      const int l = level(key);
+      first = std::max(first, firstAt_[l]);
+      length = std::max(0, (l + 1 < levels_ ? firstAt_[l + 1] : static_cast<int>(values_.size())) - first);
+    }
+    const double* at = values_.data() + first;
+    if (length == 0) return first;
+    while (length > 1) {
+      const int half = length / 2;
+      at = at[half - 1] <= key ? at + half : at;
+      length -= half;
+    }
+    return static_cast<int>(at - values_.data()) + (*at <= key);
+  }
+
+ private:
+  int level(double value) const {
+    const double t = (value - low_) * scale_;
+    return t < levels_ - 1 ? static_cast<int>(t) : levels_ - 1;
+  }
+
+  std::vector<double> values_;
+  std::vector<int> firstAt_;  // the first position of each level and above; [levels_]: the end
+  double low_ = 0, scale_ = 0;
+  int levels_ = 0;
+};
+
 class SweepCounter {
  public:
   explicit SweepCounter(const DataModel& model) {
     const int n = model.PocetPrvku;
     const std::vector<Keyed> by1 = sortedPairs(model, 1), by2 = sortedPairs(model, 2);
-    sorted1_.resize(n);
-    sorted2_.resize(n);
+    std::vector<double> values1(n), values2(n);
     std::vector<int> rank2(n + 1);
     for (int r = 0; r < n; ++r) {
-      sorted1_[r] = by1[r].value;
-      sorted2_[r] = by2[r].value;
+      values1[r] = by1[r].value;
+      values2[r] = by2[r].value;
       rank2[by2[r].pair] = r;
     }
+    sorted1_ = SortedValues(std::move(values1));
+    sorted2_ = SortedValues(std::move(values2));
     rank2ByRank1_.resize(n);
     for (int r = 0; r < n; ++r) rank2ByRank1_[r] = rank2[by1[r].pair];
     class2OfRank2_.resize(n);
+    occupied_.reserve(static_cast<std::size_t>(n));
   }
 
   // Counts for the class widths of N that `model` holds.
@@ -101,17 +162,41 @@ class SweepCounter {
     for (int j = 1; j <= N; ++j) {
       classCount2[j] = start2_[j + 1] - start2_[j];
       std::fill(class2OfRank2_.begin() + start2_[j], class2OfRank2_.begin() + start2_[j + 1],
-                static_cast<std::uint8_t>(j - 1));
+                static_cast<std::uint8_t>(j));
     }
-    std::fill(cells, cells + N * N, 0);
+    occupied_.clear();
     for (int i = 1; i <= N; ++i) {
-      classCount1[i] = start1_[i + 1] - start1_[i];
-      int* row = cells + (i - 1) * N;
-      for (int r = start1_[i]; r < start1_[i + 1]; ++r) ++row[class2OfRank2_[rank2ByRank1_[r]]];
+      const int first = start1_[i], end = start1_[i + 1];
+      classCount1[i] = end - first;
+      if (first == end) continue;
+      // The pairs of the row are counted into two halves of the row in turn,
+      // so that neighbours in the same cell need not wait for each other; the
+      // cells between the row's lowest and highest class are then read in order.
+      int lowest = kMaxTridaN + 1, highest = 0;
+      int r = first;
+      for (; r + 1 < end; r += 2) {
+        const int a = class2OfRank2_[rank2ByRank1_[r]], b = class2OfRank2_[rank2ByRank1_[r + 1]];
+        ++even_[a];
+        ++odd_[b];
+        lowest = std::min({lowest, a, b});
+        highest = std::max({highest, a, b});
+      }
+      if (r < end) {
+        const int a = class2OfRank2_[rank2ByRank1_[r]];
+        ++even_[a];
+        lowest = std::min(lowest, a);
+        highest = std::max(highest, a);
+      }
+      for (int j = lowest; j <= highest; ++j) {
+        const int cell = even_[j] + odd_[j];
+        if (cell > 0) occupied_.push_back({i, j, cell});
+        even_[j] = odd_[j] = 0;
+      }
     }
   }
 
-  int cells[kMaxBunek];  // (i - 1) * N + (j - 1)
+  // The occupied cells of the last count, in cell order.
+  std::span<const CellCount> occupied() const { return occupied_; }
   int classCount1[kMaxTridaN + 1];
   int classCount2[kMaxTridaN + 1];
 
@@ -119,24 +204,28 @@ class SweepCounter {
   // start[c]: the first sorted position of class c; start[N + 1] the end.
   // The bound between classes c and c + 1 lies near min + c * width: a search
   // by value finds it, and the classification itself settles the last step.
-  static void runs(const std::vector<double>& sorted, double min, double width, int N, int* start) {
+  static void runs(const SortedValues& sorted, double min, double width, int N, int* start) {
     const Classifier classOf(min, width, N);
-    const auto begin = sorted.begin(), end = sorted.end();
-    auto first = begin;
+    const std::vector<double>& values = sorted.values();
+    const int end = static_cast<int>(values.size());
+    int first = 0;
     start[1] = 0;
     for (int c = 1; c < N; ++c) {
-      auto bound = std::upper_bound(first, end, min + c * width);
-      while (bound != first && classOf(*(bound - 1)) > c) --bound;
-      while (bound != end && classOf(*bound) <= c) ++bound;
+      int bound = sorted.firstAbove(first, min + c * width);
+      while (bound != first && classOf(values[bound - 1]) > c) --bound;
+      while (bound != end && classOf(values[bound]) <= c) ++bound;
       first = bound;
-      start[c + 1] = static_cast<int>(first - begin);
+      start[c + 1] = first;
     }
-    start[N + 1] = static_cast<int>(sorted.size());
+    start[N + 1] = end;
   }
 
-  std::vector<double> sorted1_, sorted2_;
+  SortedValues sorted1_{{}}, sorted2_{{}};
   std::vector<int> rank2ByRank1_;  // the rank by quantity 2 of the pairs, in order of quantity 1
   std::vector<std::uint8_t> class2OfRank2_;
+  std::vector<CellCount> occupied_;
+  int even_[kMaxTridaN + 1] = {};
+  int odd_[kMaxTridaN + 1] = {};
   int start1_[kMaxTridaN + 2] = {};
   int start2_[kMaxTridaN + 2] = {};
 };
@@ -245,12 +334,11 @@ std::vector<SweepRow> fullSweep(DataModel& model, bool onlyNonZero1D) {
     midpoints(model.MinMax[1][1], model.MinMax[3][1], N, mid1);
     midpoints(model.MinMax[1][2], model.MinMax[3][2], N, mid2);
     SweepRow row;
-    const CoefficientRow coefficients =
-        cellCoefficients(N, mid1, mid2, counter->classCount1, counter->classCount2, counter->cells);
+    const CoefficientRow coefficients = cellCoefficients(
+        N, mid1, mid2, counter->classCount1, counter->classCount2, counter->occupied());
     row.coefficients = coefficientRowOf(N, coefficients);
 
-    const int occupied = static_cast<int>(
-        std::count_if(counter->cells, counter->cells + N * N, [](int c) { return c > 0; }));
+    const int occupied = static_cast<int>(counter->occupied().size());
     int occupied1 = 0, occupied2 = 0;
     for (int c = 1; c <= N; ++c) {
       occupied1 += counter->classCount1[c] > 0;

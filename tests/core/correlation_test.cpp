@@ -195,14 +195,16 @@ TEST(Sweeps, IndexCountsAreThoseTheViewsRecord) {
 
 // The combined sweep counts each N on its own; every number must be the one
 // the step-by-step sweeps give, also where values lie on class bounds (whole
-// numbers), where a quantity is constant, and for both listings.
+// numbers), where a quantity is constant, where a few far values leave most
+// pairs crowded into a sliver of the range, and for both listings.
 TEST(Sweeps, FullSweepMatchesTheTwoSweeps) {
-  Pairs bounds, constant;
+  Pairs bounds, constant, crowded;
   for (int k = 0; k < 600; ++k) {
     bounds.emplace_back(k % 11, (k * 7) % 23 - 5);
     constant.emplace_back(2.5, std::sin(k));
+    crowded.emplace_back(k % 3 ? 1e-7 * std::cos(k) : -3.0 - k, k == 5 ? 1e6 : 1e-6 * (k % 17));
   }
-  const Pairs sets[] = {dependentPairs(500), bounds, constant, {{1, 2}, {3, 4}}};
+  const Pairs sets[] = {dependentPairs(500), bounds, constant, crowded, {{1, 2}, {3, 4}}};
   for (const Pairs& pairs : sets) {
     for (bool onlyNonZero : {false, true}) {
       auto model = computed(pairs, 25);
