@@ -31,7 +31,7 @@ struct Samples {
 // The program computes on one thread. Zero from the start without being
 // cleared, so the pages a computation does not reach are never touched.
 Samples& samples() {
-  static constinit Samples buffers;
+  static constinit Samples buffers{};
   return buffers;
 }
 
