@@ -4,7 +4,12 @@ where NumPy and SciPy are installed, the same sweep done with
 numpy.histogram2d and scipy.stats, side by side in one run, and prints the
 ratio of the medians; one line per figure.
 
-    /usr/bin/python3 bench/batch_sweep_vs_numpy.py [build/bin/varnix-batch]
+    /usr/bin/python3 bench/batch_sweep_vs_numpy.py [build/bin/varnix-batch] [--folder DIR]
+
+The raw file and the CSV live in a folder in memory (/dev/shm) where there is
+one: writing the CSV ends with a flush to the disk, and on a shared machine
+how long that takes depends on the other programs using the disk rather than
+on this one. `--folder DIR` puts them in DIR instead, on the disk say.
 """
 import os
 import random
@@ -75,10 +80,27 @@ def numpy_sweep(path):
     return rows
 
 
-def main():
-    batch = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+def arguments():
+    """The program to time and the folder to put the files in (None: the default)."""
+    args = sys.argv[1:]
+    where = None
+    if "--folder" in args:
+        at = args.index("--folder")
+        if at + 1 >= len(args):
+            sys.exit("--folder takes a folder")
+        where = args[at + 1]
+        del args[at:at + 2]
+    elif os.path.isdir("/dev/shm") and os.access("/dev/shm", os.W_OK):
+        where = "/dev/shm"
+    batch = args[0] if args else os.path.join(
         os.path.dirname(__file__), "..", "build", "bin", "varnix-batch")
-    with tempfile.TemporaryDirectory() as folder:
+    return batch, where
+
+
+def main():
+    batch, where = arguments()
+    with tempfile.TemporaryDirectory(dir=where) as folder:
+        print(f"raw file and CSV in: {folder}")
         raw = os.path.join(folder, "raw_10000.txt")
         write_raw_file(raw)
         out = os.path.join(folder, "sweep.csv")
