@@ -130,5 +130,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   FUZZ_CHECK(dependentIndexOk(indices.dependentIndex) &&
              independentIndexOk(indices.independentIndex));
   checkHistograms(*model);
+
+  // The one-pass sweep counts every N from the sorted pairs; at `other` it must
+  // give exactly what the steps gave from the histograms.
+  const std::vector<SweepRow> rows = fullSweep(*model, size % 2 == 0);
+  FUZZ_CHECK(rows.size() == static_cast<std::size_t>(kSweepLastN - kSweepFirstN + 1));
+  const SweepRow& row = rows[static_cast<std::size_t>(other - kSweepFirstN)];
+  const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+  FUZZ_CHECK(same(row.coefficients.pearson, coefficients.pearson) &&
+             same(row.coefficients.spearman, coefficients.spearman));
+  FUZZ_CHECK(row.indices.K1 == indices.K1 && row.indices.K2 == indices.K2);
+  FUZZ_CHECK(same(row.indices.independentIndex, indices.independentIndex));
+  FUZZ_CHECK(model->TridaN == other);
   return 0;
 }
