@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/histogram.h"
+#include "texts/map_texts.h"
 
 namespace varnix {
 namespace {
@@ -59,10 +60,6 @@ int decimalsFor(int exponent) {
 
 QString rangeText(double low, double high) {
   return QString::number(low, 'g', 6) + QStringLiteral(" .. ") + QString::number(high, 'g', 6);
-}
-
-QString tr(bool czech, const char16_t* cs, const char16_t* en) {
-  return QString::fromUtf16(czech ? cs : en);
 }
 
 }  // namespace
@@ -250,72 +247,62 @@ ColourScale colourScaleFor(const JointMapData& data, bool logarithmic) {
 }
 
 QString mapContentTitle(MapContent content, bool czech) {
-  switch (content) {
-    case MapContent::Dependent:
-      return tr(czech, u"Závislé veličiny: pravděpodobnosti", u"Dependent: probabilities");
-    case MapContent::Independent:
-      return tr(czech, u"Nezávislé veličiny: součin okrajových pravděpodobností",
-                u"Independent: product of the marginal probabilities");
-    case MapContent::Dependence:
-      return tr(czech, u"Reziduum: (pozorováno − očekáváno) / √očekáváno",
-                u"Residual: (observed − expected) / √expected");
-  }
-  return {};
+  return mapTexts(czech).contentTitles[static_cast<std::size_t>(content)];
 }
 
 QString colourBarTitle(MapContent content, bool czech) {
-  if (content == MapContent::Dependence)
-    return tr(czech, u"Pearsonovo reziduum", u"Pearson residual");
-  return tr(czech, u"Pravděpodobnost", u"Probability");
+  const MapTexts& texts = mapTexts(czech);
+  return content == MapContent::Dependence ? texts.residualBar : texts.probabilityBar;
 }
 
 QString emptyCellText(bool czech) {
-  return tr(czech, u"prázdná buňka", u"empty cell");
+  return mapTexts(czech).emptyCell;
 }
 
 QString morePairsText(bool czech) {
-  return tr(czech, u"víc párů, než se čeká", u"more pairs than expected");
+  return mapTexts(czech).morePairs;
 }
 
 QString fewerPairsText(bool czech) {
-  return tr(czech, u"méně párů, než se čeká", u"fewer pairs than expected");
+  return mapTexts(czech).fewerPairs;
 }
 
 QString jointMapHoverText(const JointMapData& d, int i, int j, bool czech) {
   if (i < 1 || j < 1 || i > d.N || j > d.N) return {};
   const std::size_t c = d.cell(i, j);
+  const MapTexts& texts = mapTexts(czech);
   QStringList lines;
-  lines << tr(czech, u"Třída (i, j): (", u"Class (i, j): (") + QString::number(i) +
+  lines << texts.cellClasses + QString::number(i) +
                QStringLiteral(", ") + QString::number(j) + u')';
   const QString name1 = d.name1.isEmpty() ? QStringLiteral("1") : d.name1;
   const QString name2 = d.name2.isEmpty() ? QStringLiteral("2") : d.name2;
   lines << name1 + QStringLiteral(": ") + rangeText(d.classLow1(i), d.classHigh1(i));
   lines << name2 + QStringLiteral(": ") + rangeText(d.classLow2(j), d.classHigh2(j));
-  const QString probability = tr(czech, u"Pravděpodobnost: ", u"Probability: ");
+  const QString& probability = texts.probability;
   const double pObserved = d.pairs > 0 ? d.observed[c] / d.pairs : 0;
   switch (d.content) {
     case MapContent::Dependent:
-      lines << tr(czech, u"Počet: ", u"Count: ") + numberText(d.observed[c], 0);
+      lines << texts.count + numberText(d.observed[c], 0);
       lines << probability + numberText(pObserved, 6);
       break;
     case MapContent::Independent:
-      lines << tr(czech, u"Počet (n₁·n₂): ", u"Count (n₁·n₂): ") +
+      lines << texts.productCount +
                    numberText(std::nearbyint(d.count1[i - 1] * d.count2[j - 1]), 0);
       lines << probability + numberText(d.marginal1[i - 1] * d.marginal2[j - 1], 6);
       break;
     case MapContent::Dependence: {
-      lines << tr(czech, u"Pozorováno: ", u"Observed: ") + numberText(d.observed[c], 0);
+      lines << texts.observed + numberText(d.observed[c], 0);
       lines << probability + numberText(pObserved, 6);
-      lines << tr(czech, u"Očekáváno při nezávislosti: ", u"Expected if independent: ") +
+      lines << texts.expected +
                    numberText(d.expected(i, j), 3);
       QString residual;
       if (d.empty[c]) {
-        residual = tr(czech, u"nedefinováno (prázdná třída)", u"undefined (empty class)");
+        residual = texts.residualUndefined;
       } else {
         residual = numberText(d.value[c], 2);
         if (d.value[c] > 0 && residual != QStringLiteral("0.00")) residual.prepend(u'+');
       }
-      lines << tr(czech, u"Pearsonovo reziduum: ", u"Pearson residual: ") + residual;
+      lines << texts.residual + residual;
       break;
     }
   }

@@ -99,7 +99,7 @@ struct ColourScale {
 // Residuals are always on a linear scale.
 ColourScale colourScaleFor(const JointMapData& data, bool logarithmic);
 
-// Texts of the map in Czech or English.
+// Texts of the map in Czech or English (texts/map_texts.cpp).
 QString mapContentTitle(MapContent content, bool czech);
 QString colourBarTitle(MapContent content, bool czech);
 QString emptyCellText(bool czech);

@@ -1,0 +1,32 @@
+// Texts of the joint map on page 3 in both languages: the title of each
+// content, the colour bar's title, the key, and the labels of the text shown
+// for the cell under the mouse. The switches and hints that choose the map
+// are interface texts.
+#pragma once
+
+#include <QtCore/QString>
+
+#include <array>
+
+namespace varnix {
+
+struct MapTexts {
+  std::array<QString, 3> contentTitles;  // dependent, independent, dependence (residuals)
+  QString probabilityBar;                // colour bar of the two histograms
+  QString residualBar;                   // colour bar of the residuals
+  QString emptyCell;                     // the key
+  QString morePairs;
+  QString fewerPairs;
+  QString cellClasses;  // the class pair follows: "i, j)"
+  QString count;
+  QString productCount;
+  QString probability;
+  QString observed;
+  QString expected;
+  QString residual;
+  QString residualUndefined;
+};
+
+const MapTexts& mapTexts(bool czechLanguage);
+
+}  // namespace varnix
