@@ -103,6 +103,9 @@ class TForm1 : public QMainWindow {
   void KoreKoefClick();
   void GrafKorKoefClick();
   void GrafNumIndClick();
+  // The sweep pages' points added since the window last repainted; a sweep
+  // hands them on whenever it lets the window repaint.
+  void showSweepPoints();
   void PrerusClick();
   void KontTiskClick();
   void OVerziClick();

@@ -124,12 +124,18 @@ constexpr int kSweepEventInterval = 40;  // ms
 
 }  // namespace
 
+void TForm1::showSweepPoints() {
+  page4_->showPending();
+  page5_->showPending();
+}
+
 // Processes pending events when their time has come, then asks message 57 when
 // an interruption was requested; true when the sweep is to stop (also when
 // the program is ending).
 bool TForm1::interruptionConfirmed() {
   static QElapsedTimer sinceEvents;
   if (!sinceEvents.isValid() || sinceEvents.elapsed() >= kSweepEventInterval) {
+    showSweepPoints();
     // The gauge repaints itself at once for every change of its value; it is
     // let repaint here only.
     Gauge1->setUpdatesEnabled(true);
@@ -139,6 +145,7 @@ bool TForm1::interruptionConfirmed() {
   }
   if (ended_) return true;
   if (!model_->Preruseni) return false;
+  showSweepPoints();
   const int answer =
       numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), TextCis(57), numerva::mtConfirmation,
                              numerva::mbYesNo, numerva::mrYes, 0);
@@ -178,6 +185,7 @@ void TForm1::GrafKorKoefClick() {
     }
     if (interruptionConfirmed()) break;
   }
+  showSweepPoints();
   if (ended_) return;
   sweepSavedN_.clear();
   SpEdMinIntTestH->setText(saved);
@@ -221,6 +229,7 @@ void TForm1::GrafNumIndClick() {
                    row.independentIndexText, row.independentIndex);
     if (interruptionConfirmed()) break;
   }
+  showSweepPoints();
   if (ended_) return;
   sweepSavedN_.clear();
   Nastav(true);

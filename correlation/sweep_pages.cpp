@@ -68,18 +68,29 @@ QString titleText(const QStringList& lines) {
   return shown.join(QStringLiteral("<br>"));
 }
 
-void appendPoint(QLineSeries* series, double value) {
-  // A coefficient that is not a number leaves a gap: the point is not drawn.
-  if (std::isfinite(value)) series->append(series->property("next").toInt(), value);
-  series->setProperty("next", series->property("next").toInt() + 1);
-}
-
-void resetSeries(QLineSeries* series) {
-  series->clear();
-  series->setProperty("next", 0);
-}
-
 }  // namespace
+
+void SweepGraphPage::appendPoint(QLineSeries* series, double value) {
+  Pending& p = pending_[series];
+  // A coefficient that is not a number leaves a gap: the point is not drawn.
+  if (std::isfinite(value)) p.points.append(QPointF(p.next, value));
+  ++p.next;
+}
+
+void SweepGraphPage::resetSeries(QLineSeries* series) {
+  series->clear();
+  pending_[series] = Pending{};
+}
+
+void SweepGraphPage::showPending() {
+  for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+    if (it->points.isEmpty()) continue;
+    QList<QPointF> points = it.key()->points();
+    points += it->points;
+    it.key()->replace(points);
+    it->points.clear();
+  }
+}
 
 QCategoryAxis* sweepAxis(QObject* parent) {
   auto* axis = new QCategoryAxis(parent);
@@ -243,15 +254,16 @@ void CoefficientGraphPage::setRawCoefficients(const QString& pearson, const QStr
 
 void CoefficientGraphPage::Test(double value) {
   if (!std::isfinite(value)) return;
-  if (value < runningMin_) {
+  const bool lower = value < runningMin_, higher = value > runningMax_;
+  if (lower) {
     runningMin_ = value;
     valueAxis_->setMin(value);
   }
-  if (value > runningMax_) {
+  if (higher) {
     runningMax_ = value;
     valueAxis_->setMax(value);
   }
-  roundValueTicks();
+  if (lower || higher) roundValueTicks();
 }
 
 void CoefficientGraphPage::addRow(int N, const QString& nText, const QString& pearsonText,

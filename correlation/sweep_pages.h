@@ -2,6 +2,9 @@
 // themselves are commands of the main window; these pages show their rows.
 #pragma once
 
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QPointF>
 #include <QtGui/QFont>
 #include <QtWidgets/QWidget>
 
@@ -36,10 +39,17 @@ class SweepGraphPage : public QWidget {
   // The interrupt button sits on the chart toolbar, which shows and hides it.
   void setInterruptVisible(bool visible);
   bool interruptVisible() const;
+  // Hands the points added since the last call to their series. The chart
+  // lays a line out again for every change of its points, so a sweep adds
+  // its points here and shows them whenever it lets the window repaint.
+  void showPending();
 
  protected:
   QLineSeries* addSeries(const QString& name, const QColor& colour, int width,
                          const char* objectName);
+  // The next point of `series` (at 0, 1, 2 ...), shown by showPending().
+  void appendPoint(QLineSeries* series, double value);
+  void resetSeries(QLineSeries* series);
   // The chart on the left, `tables` on the right.
   void finishLayout(QLayout* tables);
   void setTitles(const QStringList& titleLines, const QString& valueTitle, const QString& nTitle);
@@ -53,6 +63,13 @@ class SweepGraphPage : public QWidget {
   QPushButton* interrupt_;
   QAction* interruptAction_;
   QFont titleFont_;  // of the axis titles, before any fitting
+
+ private:
+  struct Pending {
+    QList<QPointF> points;
+    int next = 0;  // position of the next point on the N axis
+  };
+  QHash<QLineSeries*, Pending> pending_;
 };
 
 class CoefficientGraphPage : public SweepGraphPage {

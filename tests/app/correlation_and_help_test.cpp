@@ -167,14 +167,24 @@ TEST_F(Commands, CompleteCoefficientSweep) {
   EXPECT_EQ(page->rawTable()->cell(1, 1), window->correlationWindow()->cell(1, 1));
 }
 
+// The graph takes its points in batches; while the question is up it shows
+// every N so far.
 TEST_F(Commands, InterruptedSweepKeepsItsRowsAndRestoresN) {
   open(200, 30);
   interruptAt(20);
-  SeenDialog seen;
-  answer(seen, "&Yes");
-  window->GrafKorKoefClick();
-  EXPECT_EQ(seen.text, "Do you really want to  b r e a k  ?");
+  QString question;
+  int pointsWhenAsked = -1;
   CoefficientGraphPage* page = window->page4();
+  testsupport::answerNextModal(
+      [&](QWidget* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) question = box->text();
+        pointsWhenAsked = static_cast<int>(page->series(6)->count());
+        testsupport::press(dialog, "&Yes");
+      },
+      nullptr, 5000);
+  window->GrafKorKoefClick();
+  EXPECT_EQ(question, "Do you really want to  b r e a k  ?");
+  EXPECT_EQ(pointsWhenAsked, 17);
   EXPECT_EQ(page->series(6)->count(), 17);
   EXPECT_FALSE(page->graphTable()->cell(1, 17).isEmpty());
   EXPECT_TRUE(page->graphTable()->cell(1, 18).isEmpty());

@@ -404,13 +404,17 @@ TEST_F(WindowBehaviour, Screenshots) {
     window->grab().save(folder + "/" + language + "_1d_N150.png");
     child<SpinEdit>("SpEdMinIntTestH")->setText("32");
     duringSweep([&, language](int N) {
-      if (N == 60) window->grab().save(folder + "/" + language + "_coefficient_sweep.png");
+      if (N != 60) return;
+      window->showSweepPoints();  // as before every repaint of a sweep
+      window->grab().save(folder + "/" + language + "_coefficient_sweep.png");
     });
     window->GrafKorKoefClick();
     window->grab().save(folder + "/" + language + "_coefficient_graph.png");
     QObject::disconnect(child<QProgressBar>("Gauge1"), nullptr, window.get(), nullptr);
     duringSweep([&, language](int N) {
-      if (N == 60) window->grab().save(folder + "/" + language + "_index_sweep.png");
+      if (N != 60) return;
+      window->showSweepPoints();  // as before every repaint of a sweep
+      window->grab().save(folder + "/" + language + "_index_sweep.png");
     });
     window->GrafNumIndClick();
     window->grab().save(folder + "/" + language + "_index_graph.png");
