@@ -135,13 +135,15 @@ void TForm1::showSweepPoints() {
 bool TForm1::interruptionConfirmed() {
   static QElapsedTimer sinceEvents;
   if (!sinceEvents.isValid() || sinceEvents.elapsed() >= kSweepEventInterval) {
+    // Timed from start to start, so that the time the repaint takes does not
+    // lengthen the interval.
+    sinceEvents.restart();
     showSweepPoints();
     // The gauge repaints itself at once for every change of its value; it is
     // let repaint here only.
     Gauge1->setUpdatesEnabled(true);
     QApplication::processEvents();
     Gauge1->setUpdatesEnabled(false);
-    sinceEvents.restart();
   }
   if (ended_) return true;
   if (!model_->Preruseni) return false;

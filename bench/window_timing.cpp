@@ -84,23 +84,30 @@ void waitUntil(Done done) {
   while (!done() && clock.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// Counts the paint events of one widget and the longest time between two.
+// Counts the paint events of one widget, the time from the restart to the
+// first and the longest time between two after it.
 class PaintCounter : public QObject {
  public:
   explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
   void restart() {
     count = 0;
+    first = 0;
     longestGap = 0;
     clock.start();
   }
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
-      ++count;
-      longestGap = std::max(longestGap, clock.restart());
+      const qint64 since = clock.restart();
+      if (count++ == 0) {
+        first = since;
+      } else {
+        longestGap = std::max(longestGap, since);
+      }
     }
     return false;
   }
   int count = 0;
+  qint64 first = 0;
   qint64 longestGap = 0;
   QElapsedTimer clock;
 };
@@ -167,7 +174,7 @@ int main(int argc, char* argv[]) {
   PaintCounter indexPaints(window.findChild<QChartView*>(QStringLiteral("Chart4"))->viewport());
   std::vector<double> coefficientRuns, indexRuns, coefficientCpu, indexCpu;
   int coefficientRepaints = 0, indexRepaints = 0;
-  qint64 coefficientGap = 0, indexGap = 0;
+  qint64 coefficientGap = 0, indexGap = 0, coefficientFirst = 0, indexFirst = 0;
   for (int run = 0; run < 3; ++run) {
     coefficientPaints.restart();
     double cpu = cpuMilliseconds();
@@ -175,12 +182,14 @@ int main(int argc, char* argv[]) {
     coefficientCpu.push_back(cpuMilliseconds() - cpu);
     coefficientRepaints = coefficientPaints.count;
     coefficientGap = std::max(coefficientGap, coefficientPaints.longestGap);
+    coefficientFirst = std::max(coefficientFirst, coefficientPaints.first);
     indexPaints.restart();
     cpu = cpuMilliseconds();
     indexRuns.push_back(bestMilliseconds(1, window, [&] { window.GrafNumIndClick(); }));
     indexCpu.push_back(cpuMilliseconds() - cpu);
     indexRepaints = indexPaints.count;
     indexGap = std::max(indexGap, indexPaints.longestGap);
+    indexFirst = std::max(indexFirst, indexPaints.first);
   }
   // Break: from the click on the button until the question shows (answered Yes).
   std::vector<double> breakAnswers;
@@ -289,12 +298,17 @@ int main(int argc, char* argv[]) {
               compute);
   std::printf("coefficient sweep N = 4..150, 10000 pairs: %.0f ms, CPU %.0f ms (medians of 3)\n",
               median(coefficientRuns), median(coefficientCpu));
-  std::printf("coefficient sweep graph repaints: %d, longest gap between two: %lld ms\n",
-              coefficientRepaints, static_cast<long long>(coefficientGap));
+  std::printf(
+      "coefficient sweep graph repaints: %d, the first %lld ms after the click, then at most "
+      "%lld ms apart\n",
+      coefficientRepaints, static_cast<long long>(coefficientFirst),
+      static_cast<long long>(coefficientGap));
   std::printf("index sweep N = 4..150, 10000 pairs: %.0f ms, CPU %.0f ms (medians of 3)\n",
               median(indexRuns), median(indexCpu));
-  std::printf("index sweep graph repaints: %d, longest gap between two: %lld ms\n", indexRepaints,
-              static_cast<long long>(indexGap));
+  std::printf(
+      "index sweep graph repaints: %d, the first %lld ms after the click, then at most %lld ms "
+      "apart\n",
+      indexRepaints, static_cast<long long>(indexFirst), static_cast<long long>(indexGap));
   std::printf("Break during a sweep until the question shows: %.0f ms (median of 3)\n",
               median(breakAnswers));
   std::printf("page 3 in front, first compute at N = 150 until drawn: %.0f ms\n", firstTowers);
