@@ -23,6 +23,7 @@
 namespace {
 
 using apptest::answer;
+using apptest::makeActive;
 using apptest::SeenDialog;
 using apptest::WindowTest;
 using namespace varnix;
@@ -290,11 +291,10 @@ TEST_F(MainWindow, OpenDialogFilters) {
 
 TEST_F(MainWindow, ClosingAsksAfterTheSettingsAreWritten) {
   start();
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   for (int key : {0, 1}) {
     SeenDialog seen;
     answer(seen, "&No");
+    ASSERT_TRUE(makeActive(window.get()));
     if (key == 0) {
       QTest::keyClick(window.get(), Qt::Key_Escape);
     } else {

@@ -35,6 +35,7 @@
 namespace {
 
 using apptest::answer;
+using apptest::makeActive;
 using apptest::pairsFile;
 using apptest::SeenDialog;
 using namespace varnix;
@@ -68,6 +69,7 @@ class WindowBehaviour : public apptest::WindowTest {
         testsupport::press(dialog, "&No");
       }
     });
+    EXPECT_TRUE(makeActive(window.get()));
     guard.start();
     QTest::keyClick(window.get(), static_cast<Qt::Key>(key), modifiers);
     return asked;
@@ -85,8 +87,6 @@ class WindowBehaviour : public apptest::WindowTest {
 // not the sweep's. BKonecClick, FormClose, message 33
 TEST_F(WindowBehaviour, KeysAndSettingsDuringASweep) {
   open(100, 12);
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   std::map<int, bool> asked;
   SeenDialog closing;
   QString storedDuringSweep;
@@ -195,7 +195,7 @@ TEST_F(WindowBehaviour, AboutWindowStaysOpenWithMessage61) {
   TForm2* about = window->aboutWindow();
   about->openUrl = [](const QUrl&) { return false; };
   window->OVerziClick();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+  ASSERT_TRUE(makeActive(about));
   bool boxActive = false, aboutOpenMeanwhile = false;
   SeenDialog seen;
   testsupport::answerNextModal([&](QWidget* box) {
@@ -239,8 +239,7 @@ TEST_F(WindowBehaviour, SecondaryWindowsGoWhenAnotherProgramIsActivated) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QWidget* shown = c.show();
-    shown->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    ASSERT_TRUE(makeActive(shown));
     // What the platform reports when another program's window becomes active.
     QApplication::setActiveWindow(nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shown->isVisible(); }, 5000));

@@ -40,6 +40,18 @@ struct SeenDialog {
   QStringList buttons;
 };
 
+// Makes `window` the active window and waits until it is. Shortcuts act only
+// in the active window, and the GUI tests share one screen, where another
+// test's window may take the activation at any moment: call this right before
+// a simulated key, which is handled at once, with no events in between.
+inline bool makeActive(QWidget* window) {
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    window->activateWindow();  // asked again when another window took it meanwhile
+    if (QTest::qWaitForWindowActive(window, 1000)) return true;
+  }
+  return false;
+}
+
 // Answers the next modal dialog with the button `caption`, recording it.
 inline void answer(SeenDialog& seen, const QString& caption) {
   testsupport::answerNextModal(
