@@ -186,8 +186,8 @@ CoefficientRow dependentHistogramCoefficients(const DataModel& model) {
     count1[c] = roundCount(model.JednHist[1][c][2]);
     count2[c] = roundCount(model.JednHist[2][c][2]);
   }
-  static std::vector<CellCount> occupied;
-  occupied.clear();
+  std::vector<CellCount> occupied;
+  occupied.reserve(static_cast<std::size_t>(model.DvojHistRadku));
   for (int i = 1, p = 1; i <= N; ++i) {
     for (int j = 1; j <= N; ++j, ++p) {
       const double g = model.GlobHist[p][3];

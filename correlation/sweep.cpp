@@ -65,7 +65,8 @@ std::vector<Keyed> sortedPairs(const DataModel& model, int c) {
     constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
     keys[k] = bits & kSign ? ~bits : bits | kSign;
     pairs[k] = k + 1;
-    for (int pass = 0; pass < kPasses; ++pass) ++start[pass * (kDigits + 1) + digitOf(keys[k], pass) + 1];
+    for (int pass = 0; pass < kPasses; ++pass)
+      ++start[pass * (kDigits + 1) + digitOf(keys[k], pass) + 1];
   }
   for (int pass = 0; pass < kPasses; ++pass) {
     int* const next = start.data() + pass * (kDigits + 1);
@@ -111,16 +112,11 @@ class SortedValues {
       // it, since the level never falls as the value grows.
       const int l = level(key);
       first = std::max(first, firstAt_[l]);
-      length = std::max(0, (l + 1 < levels_ ? firstAt_[l + 1] : static_cast<int>(values_.size())) - first);
+      const int end = l + 1 < levels_ ? firstAt_[l + 1] : static_cast<int>(values_.size());
+      length = std::max(0, end - first);
     }
-    const double* at = values_.data() + first;
-    if (length == 0) return first;
-    while (length > 1) {
-      const int half = length / 2;
-      at = at[half - 1] <= key ? at + half : at;
-      length -= half;
-    }
-    return static_cast<int>(at - values_.data()) + (*at <= key);
+    const auto begin = values_.begin() + first;
+    return static_cast<int>(std::upper_bound(begin, begin + length, key) - values_.begin());
   }
 
  private:
@@ -169,28 +165,17 @@ class SweepCounter {
       const int first = start1_[i], end = start1_[i + 1];
       classCount1[i] = end - first;
       if (first == end) continue;
-      // The pairs of the row are counted into two halves of the row in turn,
-      // so that neighbours in the same cell need not wait for each other; the
-      // cells between the row's lowest and highest class are then read in order.
+      // The cells between the row's lowest and highest class are read in order.
       int lowest = kMaxTridaN + 1, highest = 0;
-      int r = first;
-      for (; r + 1 < end; r += 2) {
-        const int a = class2OfRank2_[rank2ByRank1_[r]], b = class2OfRank2_[rank2ByRank1_[r + 1]];
-        ++even_[a];
-        ++odd_[b];
-        lowest = std::min({lowest, a, b});
-        highest = std::max({highest, a, b});
-      }
-      if (r < end) {
-        const int a = class2OfRank2_[rank2ByRank1_[r]];
-        ++even_[a];
-        lowest = std::min(lowest, a);
-        highest = std::max(highest, a);
+      for (int r = first; r < end; ++r) {
+        const int j = class2OfRank2_[rank2ByRank1_[r]];
+        ++row_[j];
+        lowest = std::min(lowest, j);
+        highest = std::max(highest, j);
       }
       for (int j = lowest; j <= highest; ++j) {
-        const int cell = even_[j] + odd_[j];
-        if (cell > 0) occupied_.push_back({i, j, cell});
-        even_[j] = odd_[j] = 0;
+        if (row_[j] > 0) occupied_.push_back({i, j, row_[j]});
+        row_[j] = 0;
       }
     }
   }
@@ -224,8 +209,7 @@ class SweepCounter {
   std::vector<int> rank2ByRank1_;  // the rank by quantity 2 of the pairs, in order of quantity 1
   std::vector<std::uint8_t> class2OfRank2_;
   std::vector<CellCount> occupied_;
-  int even_[kMaxTridaN + 1] = {};
-  int odd_[kMaxTridaN + 1] = {};
+  int row_[kMaxTridaN + 1] = {};  // the counts of the row being counted
   int start1_[kMaxTridaN + 2] = {};
   int start2_[kMaxTridaN + 2] = {};
 };
@@ -334,8 +318,8 @@ std::vector<SweepRow> fullSweep(DataModel& model, bool onlyNonZero1D) {
     midpoints(model.MinMax[1][1], model.MinMax[3][1], N, mid1);
     midpoints(model.MinMax[1][2], model.MinMax[3][2], N, mid2);
     SweepRow row;
-    const CoefficientRow coefficients = cellCoefficients(
-        N, mid1, mid2, counter->classCount1, counter->classCount2, counter->occupied());
+    const CoefficientRow coefficients = cellCoefficients(N, mid1, mid2, counter->classCount1,
+                                                         counter->classCount2, counter->occupied());
     row.coefficients = coefficientRowOf(N, coefficients);
 
     const int occupied = static_cast<int>(counter->occupied().size());

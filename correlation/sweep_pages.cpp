@@ -254,7 +254,8 @@ void CoefficientGraphPage::setRawCoefficients(const QString& pearson, const QStr
 
 void CoefficientGraphPage::Test(double value) {
   if (!std::isfinite(value)) return;
-  const bool lower = value < runningMin_, higher = value > runningMax_;
+  const bool lower = value < runningMin_;
+  const bool higher = value > runningMax_;
   if (lower) {
     runningMin_ = value;
     valueAxis_->setMin(value);

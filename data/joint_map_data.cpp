@@ -272,8 +272,8 @@ QString jointMapHoverText(const JointMapData& d, int i, int j, bool czech) {
   const std::size_t c = d.cell(i, j);
   const MapTexts& texts = mapTexts(czech);
   QStringList lines;
-  lines << texts.cellClasses + QString::number(i) +
-               QStringLiteral(", ") + QString::number(j) + u')';
+  lines << texts.cellClasses + QString::number(i) + QStringLiteral(", ") + QString::number(j) +
+               u')';
   const QString name1 = d.name1.isEmpty() ? QStringLiteral("1") : d.name1;
   const QString name2 = d.name2.isEmpty() ? QStringLiteral("2") : d.name2;
   lines << name1 + QStringLiteral(": ") + rangeText(d.classLow1(i), d.classHigh1(i));
@@ -293,8 +293,7 @@ QString jointMapHoverText(const JointMapData& d, int i, int j, bool czech) {
     case MapContent::Dependence: {
       lines << texts.observed + numberText(d.observed[c], 0);
       lines << probability + numberText(pObserved, 6);
-      lines << texts.expected +
-                   numberText(d.expected(i, j), 3);
+      lines << texts.expected + numberText(d.expected(i, j), 3);
       QString residual;
       if (d.empty[c]) {
         residual = texts.residualUndefined;

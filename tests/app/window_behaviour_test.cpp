@@ -402,22 +402,22 @@ TEST_F(WindowBehaviour, Screenshots) {
     QApplication::processEvents();
     window->grab().save(folder + "/" + language + "_1d_N150.png");
     child<SpinEdit>("SpEdMinIntTestH")->setText("32");
-    duringSweep([&, language](int N) {
-      if (N != 60) return;
-      window->showSweepPoints();  // as before every repaint of a sweep
-      window->grab().save(folder + "/" + language + "_coefficient_sweep.png");
-    });
-    window->GrafKorKoefClick();
-    window->grab().save(folder + "/" + language + "_coefficient_graph.png");
-    QObject::disconnect(child<QProgressBar>("Gauge1"), nullptr, window.get(), nullptr);
-    duringSweep([&, language](int N) {
-      if (N != 60) return;
-      window->showSweepPoints();  // as before every repaint of a sweep
-      window->grab().save(folder + "/" + language + "_index_sweep.png");
-    });
-    window->GrafNumIndClick();
-    window->grab().save(folder + "/" + language + "_index_graph.png");
-    QObject::disconnect(child<QProgressBar>("Gauge1"), nullptr, window.get(), nullptr);
+    // Each sweep halfway (at N = 60, as the window shows it when it repaints)
+    // and at its end.
+    const std::pair<const char*, void (TForm1::*)()> sweeps[] = {
+        {"coefficient", &TForm1::GrafKorKoefClick}, {"index", &TForm1::GrafNumIndClick}};
+    for (const auto& [name, command] : sweeps) {
+      const QString prefix = folder + "/" + language + "_" + name;
+      duringSweep([&, prefix](int N) {
+        if (N != 60) return;
+        window->showSweepPoints();
+        QApplication::processEvents();
+        window->grab().save(prefix + "_sweep.png");
+      });
+      (window.get()->*command)();
+      window->grab().save(prefix + "_graph.png");
+      QObject::disconnect(child<QProgressBar>("Gauge1"), nullptr, window.get(), nullptr);
+    }
     pages->setCurrentWidget(child<QWidget>("TabSheet3"));
     QApplication::processEvents();
     window->grab().save(folder + "/" + language + "_2d.png");
