@@ -59,14 +59,20 @@ class StandInOpener {
   QString program() const {
     return bin_.filePath(desktopOpenerCommand(QStringLiteral("x")).program);
   }
-  // An opener that exits with `code`; with `waitFor`, only once that file exists.
+  // An opener that exits with `code`; with `waitFor`, only once that file
+  // exists, which it then removes (or after 30 s, so that it never outlives
+  // a test that failed).
   void install(int code, const QString& waitFor = QString()) {
     QFile::remove(program());  // an opener still running keeps its own copy
     QFile script(program());
     ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QByteArray text = "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + QFile::encodeName(log()) + "'\n";
-    if (!waitFor.isEmpty())
-      text += "while [ ! -e '" + QFile::encodeName(waitFor) + "' ]; do sleep 0.05; done\n";
+    if (!waitFor.isEmpty()) {
+      const QByteArray file = "'" + QFile::encodeName(waitFor) + "'";
+      text +=
+          "n=0\nwhile [ ! -e " + file + " ] && [ $n -lt 600 ]; do sleep 0.05; n=$((n+1)); done\n";
+      text += "rm -f " + file + "\n";
+    }
     text += "exit " + QByteArray::number(code) + "\n";
     script.write(text);
     script.close();
@@ -210,6 +216,8 @@ TEST(DesktopOpener, AnOpenerStillRunningHasTakenTheFile) {
   opener.install(3, go);  // would fail, but only after it is told to end
   EXPECT_TRUE(openWithDesktop(dir.filePath("a.xlsx"), 50));
   QFile(go).open(QIODevice::WriteOnly);
+  // The first opener takes the file away as it ends.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(go); }, 10000));
   opener.install(3);
   EXPECT_FALSE(openWithDesktop(dir.filePath("a.xlsx"), 30000));
   opener.uninstall();
