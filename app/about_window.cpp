@@ -19,7 +19,7 @@
 #include "app/program_icon.h"
 #include "numerva/numerva.h"
 #include "settings/ini_file.h"
-#include "settings/secondary_windows.h"
+#include "app/secondary_windows.h"
 #include "settings/settings_keys.h"
 #include "texts/message_catalogue.h"
 #include "views/interface_font.h"

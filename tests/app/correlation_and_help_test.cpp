@@ -14,8 +14,8 @@
 
 #include "app/about_window.h"
 #include "app/spin_edit.h"
-#include "correlation/correlation_window.h"
-#include "correlation/sweep_pages.h"
+#include "app/correlation_window.h"
+#include "views/sweep_pages.h"
 #include "data/table_models.h"
 #include "output/spreadsheet.h"
 #include "support/environment_locale.h"

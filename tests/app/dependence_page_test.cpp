@@ -14,7 +14,7 @@
 
 #include "correlation/bin_rules.h"
 #include "correlation/dependence.h"
-#include "correlation/dependence_page.h"
+#include "views/dependence_page.h"
 #include "data/table_models.h"
 #include "numerva/numerva.h"
 #include "output/spreadsheet.h"

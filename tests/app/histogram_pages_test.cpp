@@ -17,7 +17,7 @@
 #include <QtWidgets/QStyleOptionViewItem>
 #include <QtWidgets/QTabWidget>
 
-#include "correlation/sweep_pages.h"
+#include "views/sweep_pages.h"
 #include "data/table_models.h"
 #include "numerva/numerva.h"
 #include "output/dis_writer.h"

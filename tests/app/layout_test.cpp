@@ -26,8 +26,8 @@
 
 #include "app/about_window.h"
 #include "app/spin_edit.h"
-#include "correlation/correlation_window.h"
-#include "settings/listing_window.h"
+#include "app/correlation_window.h"
+#include "app/listing_window.h"
 #include "support/modal_answer.h"
 #include "views/interface_font.h"
 #include "window_fixture.h"

@@ -17,7 +17,7 @@
 
 #include "app/command_line.h"
 #include "output/desktop_opener.h"
-#include "settings/listing_window.h"
+#include "app/listing_window.h"
 #include "window_fixture.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <map>
 
 #include "app/spin_edit.h"
-#include "settings/listing_window.h"
+#include "app/listing_window.h"
 #include "views/grid_view.h"
 #include "window_fixture.h"
 

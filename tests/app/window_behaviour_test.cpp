@@ -24,8 +24,8 @@
 
 #include "app/about_window.h"
 #include "app/spin_edit.h"
-#include "correlation/correlation_window.h"
-#include "correlation/sweep_pages.h"
+#include "app/correlation_window.h"
+#include "views/sweep_pages.h"
 #include "settings/ini_file.h"
 #include "views/chart_toolbar.h"
 #include "views/grid_view.h"

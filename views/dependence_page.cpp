@@ -1,4 +1,4 @@
-#include "correlation/dependence_page.h"
+#include "views/dependence_page.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "correlation/sweep_pages.h"
+#include "views/sweep_pages.h"
 
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>

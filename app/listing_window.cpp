@@ -1,4 +1,4 @@
-#include "settings/listing_window.h"
+#include "app/listing_window.h"
 
 #include <QtCore/QFile>
 #include <QtGui/QCloseEvent>
@@ -8,7 +8,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "settings/ini_file.h"
-#include "settings/secondary_windows.h"
+#include "app/secondary_windows.h"
 #include "settings/settings_keys.h"
 #include "views/interface_font.h"
 

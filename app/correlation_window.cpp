@@ -1,4 +1,4 @@
-#include "correlation/correlation_window.h"
+#include "app/correlation_window.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QApplication>
@@ -9,7 +9,7 @@
 
 #include "correlation/correlation.h"
 #include "settings/ini_file.h"
-#include "settings/secondary_windows.h"
+#include "app/secondary_windows.h"
 #include "settings/settings_keys.h"
 #include "texts/added_texts.h"
 #include "views/interface_font.h"

@@ -1,4 +1,4 @@
-#include "settings/secondary_windows.h"
+#include "app/secondary_windows.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QApplication>
