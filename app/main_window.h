@@ -94,7 +94,7 @@ class TForm1 : public QMainWindow {
   // --- Commands -----------------------------------------------------------
   void OpenRawDataClick();
   // The open command after the file dialog: reads `path`.
-  void nactiPrvotniData(const QString& path);
+  void openRawDataFile(const QString& path);
   void VypocetClick();
   // The histogram computation with everything it fills: the arrays, the
   // tables of pages 1 and 2 and (outside a coefficient sweep) the 1-D chart.
@@ -114,7 +114,7 @@ class TForm1 : public QMainWindow {
   void HintExcel();
   // The save command after the file dialog: writes the histogram of the
   // active page to `path`, asking before it overwrites.
-  void ulozHistogram(const QString& path);
+  void saveHistogramFile(const QString& path);
   QString FileName1;
   void SpEdMinIntTestHChange();
   void BKonecClick();
@@ -144,8 +144,6 @@ class TForm1 : public QMainWindow {
   // Returns false when the file could not be written.
   bool Ulozit();
   void OpravSeparatory();
-  void NaplnCestinu(int form) { naplnJazyk(form, true); }
-  void NaplnAnglictinu(int form) { naplnJazyk(form, false); }
   void DefDoplnek(int w, int h, QWidget* window);
 
   // Shows a core failure in its error dialog.

@@ -73,7 +73,7 @@ void TForm1::fillCorrelationTable() {
   // computation, also when the interval count has been changed since: the
   // class widths go back to that N while the table is computed.
   const int shownN = model_->TridaN;
-  const int N = model_->VypocteneN >= kMinTridaN ? model_->VypocteneN : shownN;
+  const int N = model_->computedN >= kMinTridaN ? model_->computedN : shownN;
   if (N != shownN) setIntervalCount(*model_, N);
   form5_->showCoefficients(VypKorelace(*model_));
   page2D_->CBZavVel()->setChecked(false);

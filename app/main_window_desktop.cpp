@@ -48,7 +48,7 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::openStartFile() {
   if (startFileOpened_ || env_.startFile.isEmpty() || ended_) return;
   startFileOpened_ = true;
-  nactiPrvotniData(env_.startFile);
+  openRawDataFile(env_.startFile);
 }
 
 // --- Dropped files -----------------------------------------------------------
@@ -63,7 +63,7 @@ void TForm1::dropEvent(QDropEvent* event) {
   const QString file = droppedFile(event->mimeData());
   if (file.isEmpty() || !OpenRawData->isEnabled()) return;
   event->acceptProposedAction();
-  nactiPrvotniData(file);
+  openRawDataFile(file);
 }
 
 // --- Recent files ------------------------------------------------------------
@@ -105,7 +105,7 @@ void TForm1::openRecentFile(const QString& path) {
                            numerva::mtWarning, numerva::mbOK, numerva::mrOk, 0);
     return;
   }
-  nactiPrvotniData(path);
+  openRawDataFile(path);
 }
 
 // --- The spreadsheet printout's workbook ---------------------------------------

@@ -92,10 +92,10 @@ static QString chooseFile(QWidget* parent, const char* name, bool save, const QS
 void TForm1::OpenRawDataClick() {
   const QString path = chooseFile(this, "OpenDialog", false, PrvtDataPathName,
                                   QStringLiteral("txt"), QStringLiteral("Raw_Data"));
-  if (!path.isEmpty()) nactiPrvotniData(path);
+  if (!path.isEmpty()) openRawDataFile(path);
 }
 
-void TForm1::nactiPrvotniData(const QString& path) {
+void TForm1::openRawDataFile(const QString& path) {
   FileName2 = path;
   const RawDataResult read = readRawDataFile(path);
   if (read.failure && read.failure->kind == CoreFailure::Kind::Message &&
@@ -171,10 +171,10 @@ void TForm1::SaveHClick() {
     QDir::setCurrent(HisPathName);
     return;
   }
-  ulozHistogram(path);
+  saveHistogramFile(path);
 }
 
-void TForm1::ulozHistogram(const QString& path) {
+void TForm1::saveHistogramFile(const QString& path) {
   QWidget* page = PageControl1->currentWidget();
   const bool oneDimensional = page == TabSheet2;
   if (!oneDimensional && page != TabSheet3) return;

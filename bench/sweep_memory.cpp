@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
   window.createSecondaryWindows();
   window.show();
   QApplication::processEvents();
-  window.nactiPrvotniData(raw);
+  window.openRawDataFile(raw);
   window.VypocetClick();
   window.page2D()->chart()->hide();  // software OpenGL: the 3-D chart is not measured
   QApplication::processEvents();

@@ -140,7 +140,7 @@ int main(int argc, char* argv[]) {
   auto* intervals = window.findChild<varnix::SpinEdit*>(QStringLiteral("SpEdMinIntTestH"));
 
   const double rssAtStart = residentMegabytes();
-  const double open = bestMilliseconds(5, window, [&] { window.nactiPrvotniData(raw); });
+  const double open = bestMilliseconds(5, window, [&] { window.openRawDataFile(raw); });
 
   // Page 3 in front: compute at N = 150 until the towers are drawn.
   varnix::TowerChart* towers = window.page2D()->chart();

@@ -235,7 +235,6 @@ QString indexTableCount(int K) {
 
 CoefficientSweepRow coefficientSweepStep(DataModel& model, int N) {
   setIntervalCount(model, N);
-  model.RadGrafKore = N - 3;
   RUN(model);
   return coefficientRowOf(N, dependentHistogramCoefficients(model));
 }
@@ -313,7 +312,6 @@ std::vector<SweepRow> fullSweep(DataModel& model, bool onlyNonZero1D) {
   double mid1[kMaxTridaN + 1], mid2[kMaxTridaN + 1];
   for (int N = kSweepFirstN; N <= kSweepLastN; ++N) {
     setIntervalCount(model, N);
-    model.RadGrafKore = N - 3;
     counter->count(model, N);
     midpoints(model.MinMax[1][1], model.MinMax[3][1], N, mid1);
     midpoints(model.MinMax[1][2], model.MinMax[3][2], N, mid2);

@@ -36,11 +36,10 @@ struct DataModel {
   int TridaN = 0;
   int TridaNna2 = 0;
   int DvojHistRadku = 0;
-  int RadGrafKore = 0;
   int UlozPocInt = 0;
   // N of the histograms the last computation built (0 before the first);
   // TridaN moves on as soon as the interval count is changed.
-  int VypocteneN = 0;
+  int computedN = 0;
   int Nul1 = 0;
   int Nul2 = 0;
 

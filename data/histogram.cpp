@@ -80,7 +80,7 @@ void RUN(DataModel& model) {
   VymazJednHist(model);
   VymazDvojHist(model);
   model.usedGlobRows = N * N;
-  model.VypocteneN = N;
+  model.computedN = N;
 
   // Midpoints by repeated addition of the width, each sum rounded to a double.
   int p = 0;

@@ -226,18 +226,18 @@ const std::vector<InterfaceText>& interfaceTexts() {
        u"Take N|Takes the N of the selected rule and quantity into the number of intervals N; "
        u"then start the calculation"},
       // Page 3: the chart's choice between the 3-D towers and the joint map.
-      {1, TextKind::Caption, "RBVeze", 0, 0, u"Věže", u"Towers"},
+      {1, TextKind::Caption, "towersButton", 0, 0, u"Věže", u"Towers"},
       {1, TextKind::Caption, "RBMapa", 0, 0, u"Mapa", u"Map"},
-      {1, TextKind::Caption, "CBZavislost", 0, 0, u"Rezidua", u"Residuals"},
+      {1, TextKind::Caption, "residualsBox", 0, 0, u"Rezidua", u"Residuals"},
       {1, TextKind::Caption, "CBLogMer", 0, 0, u"Logaritmická stupnice", u"Logarithmic scale"},
-      {1, TextKind::Hint, "RBVeze", 0, 0, u"Věže|Histogram 2D jako prostorové věže",
+      {1, TextKind::Hint, "towersButton", 0, 0, u"Věže|Histogram 2D jako prostorové věže",
        u"Towers|The 2D histogram as 3-D towers"},
       {1, TextKind::Hint, "RBMapa", 0, 0,
        u"Mapa|Histogram 2D jako barevná mapa s okrajovými histogramy; najetím myší na buňku se "
        u"zobrazí její údaje, kliknutím se označí její řádek v tabulce",
        u"Map|The 2D histogram as a colour map with the marginal histograms; point at a cell to "
        u"see its figures, click it to mark its row in the table"},
-      {1, TextKind::Hint, "CBZavislost", 0, 0,
+      {1, TextKind::Hint, "residualsBox", 0, 0,
        u"Rezidua|Mapa ukazuje, kde se veličiny odchylují od nezávislosti: (pozorováno − "
        u"očekáváno) / √očekáváno, červeně víc párů, modře méně párů než při nezávislosti",
        u"Residuals|The map shows where the quantities depart from independence: (observed − "

@@ -49,13 +49,13 @@ DependencePage::DependencePage(const DataModel& model, QWidget* parent) : QWidge
   table_ = new TextGridModel(model, 3, 8, this);
   bins_ = new TextGridModel(model, 5, 8, this);
 
-  rawCaption_ = caption(this, "LabelZav1");
+  rawCaption_ = caption(this, "rawTestsCaption");
   rawGrid_ = grid(this, "StringGrid11", raw_, {150, 88, 88, 182});
-  tableCaption_ = caption(this, "LabelZav2");
+  tableCaption_ = caption(this, "histogramTestsCaption");
   tableGrid_ = grid(this, "StringGrid12", table_, {220, 140, 120});
-  warning_ = caption(this, "LabelZav3");
+  warning_ = caption(this, "histogramTestsWarning");
   warning_->setStyleSheet(QStringLiteral("QLabel { color: rgb(192, 0, 0); }"));
-  binsCaption_ = caption(this, "LabelZav4");
+  binsCaption_ = caption(this, "binRulesCaption");
   binGrid_ = grid(this, "StringGrid13", bins_, {125, 120, 32, 120, 32});
   take_ = new QPushButton(this);
   take_->setObjectName(QStringLiteral("BPrevzitN"));

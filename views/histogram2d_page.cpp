@@ -42,14 +42,14 @@ Histogram2DPage::Histogram2DPage(DataModel& model, QWidget* parent)
 
   // The chart's choice: towers or the joint map, and the map's own options.
   towersButton_ = new QRadioButton(QStringLiteral("Towers"), this);
-  towersButton_->setObjectName(QStringLiteral("RBVeze"));
+  towersButton_->setObjectName(QStringLiteral("towersButton"));
   towersButton_->setChecked(true);
   mapButton_ = new QRadioButton(QStringLiteral("Map"), this);
   mapButton_->setObjectName(QStringLiteral("RBMapa"));
   auto* choice = new QButtonGroup(this);
   choice->addButton(towersButton_);
   choice->addButton(mapButton_);
-  dependence_ = box("CBZavislost", QStringLiteral("Residuals"), false);
+  dependence_ = box("residualsBox", QStringLiteral("Residuals"), false);
   logScale_ = box("CBLogMer", QStringLiteral("Log scale"), false);
   map_ = new JointMap(this);
   map_->cellClicked = [this](int i, int j) { selectCellRow(i, j); };

@@ -49,11 +49,11 @@ class Histogram2DPage : public QWidget {
   // The chart shown: the towers or the joint map ("Towers" / "Map").
   bool mapShown() const;
   void showMap(bool map);
-  QRadioButton* RBVeze() const { return towersButton_; }
+  QRadioButton* towersButton() const { return towersButton_; }
   QRadioButton* RBMapa() const { return mapButton_; }
   // The map's own choices: the dependence (residuals) instead of the view of
   // CBZavVel, and the logarithmic colour scale.
-  QCheckBox* CBZavislost() const { return dependence_; }
+  QCheckBox* residualsBox() const { return dependence_; }
   QCheckBox* CBLogMer() const { return logScale_; }
   JointMap* map() const { return map_; }
   ChartToolbar* mapToolbar() const { return mapToolbar_; }

@@ -60,7 +60,7 @@ class Commands : public apptest::WindowTest {
     writeConfig("[--  Component  --]\nRootModul*Form1.SpEdMinIntTestH=" + QByteArray::number(N) +
                 "\n");
     start();
-    window->nactiPrvotniData(writeRaw(pairsFile(pairs)));
+    window->openRawDataFile(writeRaw(pairsFile(pairs)));
     window->VypocetClick();
   }
   varnix::WindowEnvironment environment() {

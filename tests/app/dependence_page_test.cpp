@@ -68,7 +68,7 @@ class DependencePageTest : public apptest::WindowTest {
       text += QByteArray::number(x, 'f', 2) + ' ' +
               QByteArray::number(0.3 * x + (k * 11 % 7) * 0.4, 'f', 3) + "\r\n";
     }
-    window->nactiPrvotniData(writeRaw(text));
+    window->openRawDataFile(writeRaw(text));
     page = window->page6();
   }
   QTabWidget* pages() { return child<QTabWidget>("PageControl1"); }
@@ -184,14 +184,14 @@ TEST_F(DependencePageTest, PageChangeRuleAndSpreadsheetPrintout) {
   selectPage("TabSheet1");
   EXPECT_FALSE(child<QWidget>("KontTisk")->isEnabled());
   // A new file hides the page until it is computed.
-  window->nactiPrvotniData(writeRaw("A B\r\n1 2\r\n2 3\r\n4 1\r\n", "other.txt"));
+  window->openRawDataFile(writeRaw("A B\r\n1 2\r\n2 3\r\n4 1\r\n", "other.txt"));
   EXPECT_TRUE(panel()->isHidden());
   selectPage("TabSheet6");
   EXPECT_FALSE(child<QWidget>("KontTisk")->isEnabled());
 }
 
 TEST_F(DependencePageTest, DegenerateSampleShowsNotDefined) {
-  window->nactiPrvotniData(writeRaw("A B\r\n1 5\r\n2 5\r\n3 5\r\n4 5\r\n", "constant.txt"));
+  window->openRawDataFile(writeRaw("A B\r\n1 5\r\n2 5\r\n3 5\r\n4 5\r\n", "constant.txt"));
   window->VypocetClick();
   EXPECT_EQ(page->rawTable()->cell(1, 1), " not defined");
   EXPECT_EQ(page->histogramTable()->cell(1, 1), " not defined");
@@ -202,7 +202,7 @@ TEST_F(DependencePageTest, DegenerateSampleShowsNotDefined) {
 TEST_F(DependencePageTest, Screenshot) {
   const QString folder = qEnvironmentVariable("VARNIX_SCREENSHOT_DIR");
   if (folder.isEmpty()) GTEST_SKIP() << "VARNIX_SCREENSHOT_DIR not set";
-  window->nactiPrvotniData(QStringLiteral(VARNIX_EXAMPLES_DIR "/strongly_dependent.txt"));
+  window->openRawDataFile(QStringLiteral(VARNIX_EXAMPLES_DIR "/strongly_dependent.txt"));
   window->VypocetClick();
   selectPage("TabSheet6");
   QTest::qWait(200);

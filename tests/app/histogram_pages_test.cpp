@@ -43,7 +43,7 @@ class HistogramPages : public apptest::WindowTest {
     startFolder = QDir::currentPath();
     writeConfig("[--  Component  --]\nRootModul*Form1.SpEdMinIntTestH=4\n");
     start();
-    window->nactiPrvotniData(writeRaw("X Y\r\n0 0\r\n8 4\r\n2 3\r\n"));
+    window->openRawDataFile(writeRaw("X Y\r\n0 0\r\n8 4\r\n2 3\r\n"));
     window->VypocetClick();
     one = window->page1D();
     two = window->page2D();
@@ -112,19 +112,19 @@ TEST_F(HistogramPages, ChoosingTheSecondQuantity) {
   EXPECT_EQ(one->selectedHistogram(), 2);
   selectPage("TabSheet2");
   const QString path = dir.filePath("second.dis");
-  window->ulozHistogram(path);
+  window->saveHistogramFile(path);
   EXPECT_EQ(fileBytes(path), disFile1D(window->model(), 2));
 }
 
 // The window reads and saves decimal numbers alike whatever locale the
 // application took from the environment (also run under LC_ALL=cs_CZ.UTF-8).
 TEST_F(HistogramPages, DecimalNumbersAreReadAndSavedAlikeInEveryLocale) {
-  window->nactiPrvotniData(
+  window->openRawDataFile(
       writeRaw("Tlak Teplota\r\n-12.5 0\r\n-0.75 3\r\n-6 1\r\n-6.5 1,5\r\n-1 3\r\n"));
   window->VypocetClick();
   selectPage("TabSheet2");
   const QString path = dir.filePath("q1.dis");
-  window->ulozHistogram(path);
+  window->saveHistogramFile(path);
   EXPECT_EQ(fileBytes(path),
             "[Description]\r\nIdentification=  Tlak p\r\nType=Discrete\r\nForm=Frequency\r\n\r\n"
             "[Parameters]\r\nMin=-12.50000\r\nMax=-0.75000\r\nBins=4\r\nTotal=5\r\n\r\n"
@@ -164,7 +164,7 @@ TEST_F(HistogramPages, SaveAndSpreadsheetFollowTheViewAndThePage) {
   // ...and a 2-D file written then still holds the joint counts.
   selectPage("TabSheet3");
   const QString path = dir.filePath("joint.dis");
-  window->ulozHistogram(path);
+  window->saveHistogramFile(path);
   EXPECT_EQ(fileBytes(path), disFile2D(window->model()));
   EXPECT_EQ(window->FileName1, "joint.dis");
   EXPECT_EQ(window->HisPathName, QDir::toNativeSeparators(dir.path()));
@@ -181,7 +181,7 @@ TEST_F(HistogramPages, OverwriteQuestionAnsweredNoChangesNothing) {
   const QString before = window->HisPathName;
   SeenDialog seen;
   answer(seen, "&No");
-  window->ulozHistogram(path);
+  window->saveHistogramFile(path);
   EXPECT_EQ(seen.title, "C o n f i r m a t i o n");
   EXPECT_EQ(seen.text, "File \r\n\r\n\t" + path + "\r\n\r\n\t\t\t\t exists.  O v e r w r i t e ?");
   EXPECT_EQ(fileBytes(path), "old");
@@ -189,7 +189,7 @@ TEST_F(HistogramPages, OverwriteQuestionAnsweredNoChangesNothing) {
   EXPECT_EQ(window->FileName1, "");
   SeenDialog yes;
   answer(yes, "&Yes");
-  window->ulozHistogram(path);
+  window->saveHistogramFile(path);
   EXPECT_EQ(fileBytes(path), disFile1D(window->model(), 1));
 }
 
@@ -198,7 +198,7 @@ TEST_F(HistogramPages, WriteErrorShowsMessage22AndLeavesNoFile) {
   const QString path = dir.filePath("missing/folder/H.dis");
   SeenDialog seen;
   answer(seen, "OK");
-  window->ulozHistogram(path);
+  window->saveHistogramFile(path);
   EXPECT_EQ(seen.title, "E r r o r");
   EXPECT_EQ(seen.text, "Write error ! File H.dis");
   EXPECT_FALSE(QFile::exists(path));

@@ -35,7 +35,7 @@ class JointMapPage : public apptest::WindowTest {
   }
   void startAndCompute() {
     start();
-    window->nactiPrvotniData(writeRaw("X Y\r\n0 0\r\n8 4\r\n2 3\r\n"));
+    window->openRawDataFile(writeRaw("X Y\r\n0 0\r\n8 4\r\n2 3\r\n"));
     window->VypocetClick();
     two = window->page2D();
   }
@@ -59,14 +59,14 @@ class JointMapPage : public apptest::WindowTest {
 TEST_F(JointMapPage, SwitchIsKeptInTheSettingsFile) {
   startAndCompute();
   EXPECT_FALSE(two->mapShown());  // the towers are the default
-  EXPECT_FALSE(two->CBZavislost()->isVisibleTo(two));
+  EXPECT_FALSE(two->residualsBox()->isVisibleTo(two));
   window->Ulozit();
   EXPECT_FALSE(configText().contains("Mapa2D"));  // untouched until the map is chosen
   two->RBMapa()->click();
   EXPECT_TRUE(two->mapShown());
   EXPECT_TRUE(two->map()->isVisibleTo(two));
   EXPECT_FALSE(two->chart()->isVisibleTo(two));
-  EXPECT_TRUE(two->CBZavislost()->isVisibleTo(two));
+  EXPECT_TRUE(two->residualsBox()->isVisibleTo(two));
   window->Ulozit();
   EXPECT_TRUE(IniFile(dir.filePath("Varnix.INI"))
                   .ReadBool("--  Setting  --", "RootModul*Form1.Mapa2D", false));
@@ -79,7 +79,7 @@ TEST_F(JointMapPage, SwitchIsKeptInTheSettingsFile) {
   window->BDefHodnClick();
   EXPECT_FALSE(window->page2D()->mapShown());
   window->page2D()->RBMapa()->click();
-  window->page2D()->RBVeze()->click();
+  window->page2D()->towersButton()->click();
   window->Ulozit();
   EXPECT_TRUE(configText().contains("RootModul*Form1.Mapa2D=0\n"));
 }
@@ -94,12 +94,12 @@ TEST_F(JointMapPage, ThreeContentsFollowTheViewAndTheDependenceBox) {
   two->CBZavVel()->setChecked(false);
   EXPECT_EQ(map->data().content, MapContent::Independent);
   EXPECT_DOUBLE_EQ(map->data().value[map->data().cell(4, 1)], 1.0 / 9);
-  two->CBZavislost()->setChecked(true);
+  two->residualsBox()->setChecked(true);
   EXPECT_EQ(map->data().content, MapContent::Dependence);
   EXPECT_FALSE(two->CBLogMer()->isEnabled());  // residuals keep a linear scale
   two->CBZavVel()->setChecked(true);
   EXPECT_EQ(map->data().content, MapContent::Dependence);
-  two->CBZavislost()->setChecked(false);
+  two->residualsBox()->setChecked(false);
   EXPECT_EQ(map->data().content, MapContent::Dependent);
   EXPECT_TRUE(two->CBLogMer()->isEnabled());
   two->CBLogMer()->setChecked(true);
@@ -133,7 +133,7 @@ TEST_F(JointMapPage, HoverTextAndClickSelectTheTableRow) {
   // Czech hover texts after a language switch.
   child<QAction>("Cestina")->trigger();
   EXPECT_EQ(two->RBMapa()->text(), "Mapa");
-  EXPECT_EQ(two->CBZavislost()->text(), QString::fromUtf16(u"Rezidua"));
+  EXPECT_EQ(two->residualsBox()->text(), QString::fromUtf16(u"Rezidua"));
   EXPECT_TRUE(map->hoverText(map->cellCentre(2, 4))
                   .startsWith(QString::fromUtf16(u"Třída (i, j): (2, 4)")));
 }
@@ -207,7 +207,7 @@ TEST_F(JointMapPage, Screenshots) {
   if (folder.isEmpty()) GTEST_SKIP() << "VARNIX_SCREENSHOT_DIR not set";
   start();
   window->resize(1000, 600);
-  window->nactiPrvotniData(QStringLiteral(VARNIX_EXAMPLES_DIR "/strongly_dependent.txt"));
+  window->openRawDataFile(QStringLiteral(VARNIX_EXAMPLES_DIR "/strongly_dependent.txt"));
   two = window->page2D();
   two->showMap(true);
   for (const char* language : {"en", "cs"}) {
@@ -218,7 +218,7 @@ TEST_F(JointMapPage, Screenshots) {
       const char* names[] = {"dependent", "independent", "dependence"};
       for (int content = 0; content < 3; ++content) {
         two->CBZavVel()->setChecked(content != 1);
-        two->CBZavislost()->setChecked(content == 2);
+        two->residualsBox()->setChecked(content == 2);
         QApplication::processEvents();
         const QString name =
             QStringLiteral("%1/map_%2_N%3_%4").arg(folder, language).arg(N).arg(names[content]);
@@ -227,13 +227,13 @@ TEST_F(JointMapPage, Screenshots) {
         two->mapToolbar()->saveTo(name + "_export.svg");
       }
       // The dependent view on the logarithmic scale.
-      two->CBZavislost()->setChecked(false);
+      two->residualsBox()->setChecked(false);
       two->CBLogMer()->setChecked(true);
       QApplication::processEvents();
       window->grab().save(
           QStringLiteral("%1/map_%2_N%3_dependent_log.png").arg(folder, language).arg(N));
       two->CBLogMer()->setChecked(false);
-      two->CBZavislost()->setChecked(true);
+      two->residualsBox()->setChecked(true);
       // The dependence view with the hover text of its busiest cell.
       JointMap* map = two->map();
       int bi = 1, bj = 1;

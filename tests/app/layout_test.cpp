@@ -308,7 +308,7 @@ class Layout : public WindowTest {
   // N = 10, 32 and 150 in both languages.
   void visitEverything() {
     start();
-    window->nactiPrvotniData(kExample);
+    window->openRawDataFile(kExample);
     QWidget* tower = widget("Chart2");
     ASSERT_NE(tower, nullptr);
     for (const bool czech : {false, true}) {
@@ -372,7 +372,7 @@ class Layout : public WindowTest {
       selectPage("TabSheet3");
       const QString existing = writeRaw("x", "histogram.dis");
       checkDialog(language, czech ? QStringLiteral("&Ne") : QStringLiteral("&No"),
-                  [&] { window->ulozHistogram(existing); });
+                  [&] { window->saveHistogramFile(existing); });
     }
   }
 
@@ -426,7 +426,7 @@ TEST_F(Layout, Page1TablesFollowTheWindow) {
                       .arg(c.stored.height())
                       .toLatin1());
     start();
-    window->nactiPrvotniData(kExample);
+    window->openRawDataFile(kExample);
     window->VypocetClick();
     if (c.resizedBehindPage2.isValid()) {
       selectPage("TabSheet2");

@@ -154,7 +154,7 @@ TEST_P(Printout, SaysWhereTheWorkbookIsAndKeepsIt) {  // KontTiskClick
     opener.uninstall();
   writeConfig("[--  Component  --]\nRootModul*Form1.SpEdMinIntTestH=4\n");
   start();
-  window->nactiPrvotniData(smallRaw(1));
+  window->openRawDataFile(smallRaw(1));
   window->VypocetClick();
   if (c.czech) child<QAction>("Cestina")->trigger();
   pages()->setCurrentWidget(child<QWidget>("TabSheet3"));
@@ -358,11 +358,11 @@ TEST_F(Desktop, RecentFilesNewestFirstAtMostTenKeptInTheSettingsFile) {
   QStringList opened;
   for (int i = 1; i <= 12; ++i) {
     opened.prepend(smallRaw(i));
-    window->nactiPrvotniData(opened.front());
+    window->openRawDataFile(opened.front());
   }
   SeenDialog rowError;
   answer(rowError, "OK");
-  window->nactiPrvotniData(writeRaw("X Y\n1\n", "broken.txt"));  // not loaded: not listed
+  window->openRawDataFile(writeRaw("X Y\n1\n", "broken.txt"));  // not loaded: not listed
   EXPECT_TRUE(rowError.seen);
   ASSERT_TRUE(recentMenu()->menuAction()->isEnabled());
   EXPECT_EQ(recentEntries(), opened.mid(0, 10));
@@ -469,8 +469,8 @@ TEST_F(Desktop, Screenshot) {
   StandInOpener opener;
   opener.install(3);
   start();
-  for (int i = 1; i <= 3; ++i) window->nactiPrvotniData(smallRaw(i));
-  window->nactiPrvotniData(kExample);
+  for (int i = 1; i <= 3; ++i) window->openRawDataFile(smallRaw(i));
+  window->openRawDataFile(kExample);
   window->VypocetClick();
   for (const bool czech : {false, true}) {
     const QString language = czech ? "cs" : "en";

@@ -124,7 +124,7 @@ TEST_F(MainWindow, StartsWithTheStoredSettings) {
 
 TEST_F(MainWindow, StatesFromOpeningToComputingAndChangingN) {
   start();
-  window->nactiPrvotniData(kExample);
+  window->openRawDataFile(kExample);
   // Data loaded.
   EXPECT_TRUE(button("Vypocet")->isEnabled());
   EXPECT_TRUE(act("Vypocet1")->isEnabled());
@@ -174,7 +174,7 @@ TEST_F(MainWindow, StatesFromOpeningToComputingAndChangingN) {
   EXPECT_TRUE(button("Vypocet")->isEnabled());
 
   // Opening another file goes back to Loading, and to Data loaded.
-  window->nactiPrvotniData(QStringLiteral(VARNIX_EXAMPLES_DIR "/independent.txt"));
+  window->openRawDataFile(QStringLiteral(VARNIX_EXAMPLES_DIR "/independent.txt"));
   EXPECT_TRUE(resultCommandsDisabled());
   EXPECT_EQ(raw->model()->rowCount(), 5000);
   EXPECT_EQ(pages()->currentWidget(), widget("TabSheet1"));
@@ -194,12 +194,12 @@ class ReaderErrors : public MainWindow, public ::testing::WithParamInterface<Rea
 
 TEST_P(ReaderErrors, ReachTheirDialog) {
   start();
-  window->nactiPrvotniData(kExample);  // a data set that the failed load must not spoil
+  window->openRawDataFile(kExample);  // a data set that the failed load must not spoil
   const ReaderCase& c = GetParam();
   const QString path = writeRaw(c.content);
   SeenDialog seen;
   answer(seen, "OK");
-  window->nactiPrvotniData(path);
+  window->openRawDataFile(path);
   ASSERT_TRUE(seen.seen);
   EXPECT_EQ(seen.title, "E r r o r");
   EXPECT_EQ(seen.text, c.text);
@@ -225,10 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindow, MissingFileChangesNothing) {
   start();
-  window->nactiPrvotniData(kExample);
+  window->openRawDataFile(kExample);
   SeenDialog seen;
   answer(seen, "OK");
-  window->nactiPrvotniData(dir.filePath("gone.txt"));
+  window->openRawDataFile(dir.filePath("gone.txt"));
   EXPECT_EQ(seen.text, "File " + dir.filePath("gone.txt") + " does  n o t  e x i s t !");
   EXPECT_TRUE(button("Vypocet")->isEnabled());
   EXPECT_EQ(child<QLineEdit>("EdNazev")->text(), "strongly_dependent.txt");
@@ -413,7 +413,7 @@ TEST_F(MainWindow, UnknownStoredDateSeparatorChecksNoCommand) {
 
 TEST_F(MainWindow, LanguageSwitch) {
   start();
-  window->nactiPrvotniData(kExample);
+  window->openRawDataFile(kExample);
   button("Vypocet")->click();
   act("Cestina")->trigger();
   EXPECT_TRUE(act("Cestina")->isChecked());
@@ -527,7 +527,7 @@ TEST_F(MainWindow, Screenshot) {
   const QString folder = qEnvironmentVariable("VARNIX_SCREENSHOT_DIR");
   if (folder.isEmpty()) GTEST_SKIP() << "VARNIX_SCREENSHOT_DIR not set";
   start();
-  window->nactiPrvotniData(kExample);
+  window->openRawDataFile(kExample);
   button("Vypocet")->click();
   selectPage("TabSheet1");
   QApplication::processEvents();

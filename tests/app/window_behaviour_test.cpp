@@ -46,7 +46,7 @@ class WindowBehaviour : public apptest::WindowTest {
     writeConfig("[--  Component  --]\nRootModul*Form1.SpEdMinIntTestH=" + QByteArray::number(N) +
                 "\n");
     start();
-    window->nactiPrvotniData(writeRaw(pairsFile(pairs, 11)));
+    window->openRawDataFile(writeRaw(pairsFile(pairs, 11)));
     window->VypocetClick();
   }
   QString storedN() {
@@ -324,7 +324,7 @@ TEST_F(WindowBehaviour, ToolbarsAndQtDialogsFollowTheLanguage) {
 TEST_F(WindowBehaviour, MarksCanBeRead) {
   writeConfig("[--  Component  --]\nRootModul*Form1.CBMarks1D=1\n");
   start();
-  window->nactiPrvotniData(writeRaw(pairsFile(3000, 11)));
+  window->openRawDataFile(writeRaw(pairsFile(3000, 11)));
   auto* pages = child<QTabWidget>("PageControl1");
   for (int N : {4, 32, 150}) {
     SCOPED_TRACE(N);
@@ -388,7 +388,7 @@ TEST_F(WindowBehaviour, Screenshots) {
   if (folder.isEmpty()) GTEST_SKIP() << "VARNIX_SCREENSHOT_DIR not set";
   writeConfig("[--  Component  --]\nRootModul*Form1.CBMarks1D=1\n");
   start();
-  window->nactiPrvotniData(QStringLiteral(VARNIX_EXAMPLES_DIR "/strongly_dependent.txt"));
+  window->openRawDataFile(QStringLiteral(VARNIX_EXAMPLES_DIR "/strongly_dependent.txt"));
   for (const char* language : {"Anglictina", "Cestina"}) {
     child<QAction>(language)->trigger();
     window->VypocetClick();
