@@ -86,8 +86,7 @@ WindowEnvironment WindowEnvironment::standard() {
 TForm1::TForm1(WindowEnvironment environment, QWidget* parent)
     : QMainWindow(parent),
       env_(std::move(environment)),
-      config_(env_.configPath),
-      model_(std::make_unique<DataModel>()) {
+      config_(env_.configPath) {
   setObjectName(QStringLiteral("Form1"));
   setMinimumSize(1000, 600);
   setAcceptDrops(true);
@@ -156,11 +155,9 @@ TForm1::TForm1(WindowEnvironment environment, QWidget* parent)
   QPalette tips = QToolTip::palette();
   tips.setColor(QPalette::ToolTipBase, QColor(128, 255, 255));
   QToolTip::setPalette(tips);
-  setIntervalCount(*model_, SpEdMinIntTestH->value());
-  Nastav(false);
-  StringGrid9->hide();
-  VymazPage1(false);
-  model_->BolGrafKore = false;
+  session_.setIntervalCount(SpEdMinIntTestH->value());
+  applyState(session_.state());
+  model().BolGrafKore = false;
   page4_->setInterruptVisible(false);
   Timer1Timer();
 }

@@ -1,6 +1,6 @@
-// The main window TForm1: command panel, menus, five pages and status bar; it
-// owns the data model and every command of the program and follows the
-// states No data, Loading, Data loaded, Results shown and Interval count changed.
+// The main window TForm1: command panel, menus, pages and status bar over one
+// working session: its handlers run the session's commands and show their
+// results, and `applyState` shows the session's state in the commands and views.
 #pragma once
 
 #include <QtWidgets/QMainWindow>
@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "data/data_model.h"
 #include "data/histogram_views.h"
+#include "session/session.h"
 #include "settings/ini_file.h"
 #include "settings/recent_files.h"
 #include "texts/failure.h"
@@ -73,7 +73,8 @@ class TForm1 : public QMainWindow {
   // True when the start-up ended the program (screen check).
   bool ended() const { return ended_; }
 
-  DataModel& model() { return *model_; }
+  DataModel& model() { return session_.model(); }
+  Session& session() { return session_; }
   IniFile& config() { return config_; }
   TForm4* listingWindow() const { return form4_; }
   TForm2* aboutWindow() const { return form2_; }
@@ -96,9 +97,6 @@ class TForm1 : public QMainWindow {
   // The open command after the file dialog: reads `path`.
   void openRawDataFile(const QString& path);
   void VypocetClick();
-  // The histogram computation with everything it fills: the arrays, the
-  // tables of pages 1 and 2 and (outside a coefficient sweep) the 1-D chart.
-  void RUN();
   void SaveHClick();
   void KoreKoefClick();
   void GrafKorKoefClick();
@@ -133,9 +131,10 @@ class TForm1 : public QMainWindow {
   void Timer1Timer();
 
   // --- States -------------------------------------------------------------
-  void Nastav(bool b);
+  // Enables the commands and shows the views as the state allows.
+  void applyState(SessionState state);
+  // Shows or hides the result views (tables, charts, page contents).
   void VymazPage(bool b);
-  void VymazPage1(bool b);
   void VymazStringGrid1();
   void VymazStringGrid9();
 
@@ -185,7 +184,7 @@ class TForm1 : public QMainWindow {
 
   WindowEnvironment env_;
   IniFile config_;
-  std::unique_ptr<DataModel> model_;
+  Session session_;
   bool ended_ = false;
   bool saveFailureReported_ = false;
   bool programmaticPage_ = false;
@@ -236,10 +235,11 @@ class TForm1 : public QMainWindow {
   TForm2* form2_ = nullptr;
   TForm5* form5_ = nullptr;
   QMenu *Soubor1 = nullptr, *Nastaven1 = nullptr, *Napoveda1 = nullptr;
-  // Refreshes the window's tables after the core computed the histograms.
-  void afterRun(bool drawChart);
+  // Refreshes the window's tables and the 1-D chart after the histograms were computed.
+  void afterRun();
   QStringList sweepTitle(int firstMessage) const;
   bool interruptionConfirmed();
+  void endSweep(const QString& savedN);
 
   // Desktop integration (main_window_desktop.cpp).
   void buildRecentFilesMenu(QMenu* fileMenu);
@@ -255,6 +255,8 @@ class TForm1 : public QMainWindow {
   void placeSweepProgress();
   // The correlation table of the histograms last computed, whatever N shows now.
   void fillCorrelationTable();
+  // The spin edit shows `N` without running its change handler (a sweep's N).
+  void showSweepN(int N);
   // Qt's own dialogs and buttons in the interface's language.
   void loadQtTranslation(bool czech);
   std::unique_ptr<QTranslator> qtTranslator_;

@@ -242,12 +242,12 @@ void TForm1::buildPages() {
     layout->addWidget(content);
     return content;
   };
-  page1D_ = new Histogram1DPage(*model_, TabSheet2);
-  page2D_ = new Histogram2DPage(*model_, TabSheet3);
+  page1D_ = new Histogram1DPage(model(), TabSheet2);
+  page2D_ = new Histogram2DPage(model(), TabSheet3);
   Panel4 = host(TabSheet2, page1D_);
   Panel2 = host(TabSheet3, page2D_);
-  page4_ = new CoefficientGraphPage(*model_, TabSheet4);
-  page5_ = new IndexGraphPage(*model_, TabSheet5);
+  page4_ = new CoefficientGraphPage(model(), TabSheet4);
+  page5_ = new IndexGraphPage(model(), TabSheet5);
   Panel6 = host(TabSheet4, page4_);
   Panel7 = host(TabSheet5, page5_);
   Prerus = page4_->Prerus();
@@ -269,7 +269,7 @@ void TForm1::buildPages() {
   Panel2->hide();
   Panel6->hide();
   Panel7->hide();
-  page6_ = new DependencePage(*model_, TabSheet6);
+  page6_ = new DependencePage(model(), TabSheet6);
   Panel8 = host(TabSheet6, page6_);
   Panel8->hide();
   // A rule's N goes into the N edit; the user then computes.
@@ -298,9 +298,9 @@ void TForm1::buildPage1(QWidget* page) {
   SpEdMinIntTestH->setText(QString::number(kDefaultTridaN));
   connect(SpEdMinIntTestH, &SpinEdit::textChanged, this, &TForm1::SpEdMinIntTestHChange);
 
-  minMaxModel_ = new MinMaxTableModel(*model_, this);
-  rawModel_ = new RawDataTableModel(*model_, this);
-  globalModel_ = new GlobalHistogramTableModel(*model_, this);
+  minMaxModel_ = new MinMaxTableModel(model(), this);
+  rawModel_ = new RawDataTableModel(model(), this);
+  globalModel_ = new GlobalHistogramTableModel(model(), this);
 
   StringGrid1 = new GridView(page);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));

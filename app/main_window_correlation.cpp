@@ -69,20 +69,34 @@ void TForm1::KoreKoefClick() {
 }
 
 void TForm1::fillCorrelationTable() {
-  // The histograms keep the N they were computed for until the next
-  // computation, also when the interval count has been changed since: the
-  // class widths go back to that N while the table is computed.
-  const int shownN = model_->TridaN;
-  const int N = model_->computedN >= kMinTridaN ? model_->computedN : shownN;
-  if (N != shownN) setIntervalCount(*model_, N);
-  form5_->showCoefficients(VypKorelace(*model_));
-  page2D_->CBZavVel()->setChecked(false);
-  page2D_->CBZavVel()->setChecked(true);
-  const IndexSweepRow indices = indexRow(*model_, N, page1D_->tableModel(1)->listedClasses(),
-                                         page1D_->tableModel(2)->listedClasses());
-  form5_->showIndices(indices.dependentIndexText, indices.independentIndexText);
+  // The table describes the histograms last computed, at their N, also when
+  // the interval count has been changed since. The independent table lists
+  // its cells as the 2-D page lists them; the dependent view lists only
+  // occupied cells.
+  QCheckBox* dependent = page2D_->CBZavVel();
+  QCheckBox* nonZero = page2D_->CBNulPrv2();
+  const CorrelationTable table = session_.correlationTable(
+      page1D_->tableModel(1)->onlyNonZero(), dependent->isChecked() || nonZero->isChecked());
+  form5_->showCoefficients(table.rows);
+  form5_->showIndices(table.dependentIndexText, table.independentIndexText);
+  const int N = session_.computedN() >= kMinTridaN ? session_.computedN() : model().TridaN;
   form5_->showIntervalCount(N, Cestina->isChecked());
-  if (N != shownN) setIntervalCount(*model_, shownN);
+  // The 2-D page ends in the dependent view. While it shows the histograms of
+  // the computed N it is redrawn at once; otherwise the next computation draws it.
+  if (!dependent->isChecked()) {
+    if (session_.state() == SessionState::ResultsShown) {
+      dependent->setChecked(true);
+    } else {
+      const QSignalBlocker blockDependent(dependent), blockNonZero(nonZero);
+      dependent->setChecked(true);
+      nonZero->setChecked(true);
+    }
+  }
+}
+
+void TForm1::showSweepN(int N) {
+  const QSignalBlocker block(SpEdMinIntTestH);
+  SpEdMinIntTestH->setText(QString::number(N));
 }
 
 void TForm1::Nastav1(bool b) {
@@ -100,11 +114,11 @@ void TForm1::Nastav1(bool b) {
     Gauge1->setRange(kSweepFirstN, kSweepLastN);
     Gauge1->setValue(kSweepFirstN);
   }
-  model_->Preruseni = false;
+  model().Preruseni = false;
 }
 
 void TForm1::PrerusClick() {
-  model_->Preruseni = true;
+  model().Preruseni = true;
 }
 
 QStringList TForm1::sweepTitle(int firstMessage) const {
@@ -146,13 +160,13 @@ bool TForm1::interruptionConfirmed() {
     Gauge1->setUpdatesEnabled(false);
   }
   if (ended_) return true;
-  if (!model_->Preruseni) return false;
+  if (!model().Preruseni) return false;
   showSweepPoints();
   const int answer =
       numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), TextCis(57), numerva::mtConfirmation,
                              numerva::mbYesNo, numerva::mrYes, 0);
   if (answer == numerva::mrYes) return true;
-  model_->Preruseni = false;
+  model().Preruseni = false;
   return false;
 }
 
@@ -160,87 +174,70 @@ void TForm1::GrafKorKoefClick() {
   const QString saved = sweepSavedN_ = SpEdMinIntTestH->text();
   fillCorrelationTable();
   page4_->setRawCoefficients(form5_->cell(1, 1), form5_->cell(2, 1));
-  model_->BolGrafKore = true;
-  model_->BolKorelace = true;
+  const double rawPearson = plottedValue(page4_->rawTable()->cell(1, 1));
+  const double rawSpearman = plottedValue(page4_->rawTable()->cell(2, 1));
   Panel6->show();
   page4_->setInterruptVisible(true);
-  Nastav1(false);
+  VymazPage(false);
+  applyState(SessionState::Sweeping);
   Label11->setText(TextCis(37));
   showPage(TabSheet4);
   page4_->start(sweepTitle(37), TextCis(38), TextCis(39));
-  double rawPearson = 0, rawSpearman = 0;
-  for (int N = kSweepFirstN; N <= kSweepLastN; ++N) {
-    Gauge1->setValue(N);
-    SpEdMinIntTestH->setText(QString::number(N));
-    SpEdMinIntTestHChange();
-    const CoefficientSweepRow row = coefficientSweepStep(*model_, N);
-    afterRun(false);
-    if (N == kSweepFirstN) {
-      rawPearson = plottedValue(page4_->rawTable()->cell(1, 1));
-      rawSpearman = plottedValue(page4_->rawTable()->cell(2, 1));
-    }
-    page4_->addRow(N, row.nText, row.pearsonText, row.spearmanText, row.pearsonPlotted,
+  session_.coefficientSweep([&](const CoefficientSweepRow& row) {
+    Gauge1->setValue(row.N);
+    showSweepN(row.N);
+    page4_->addRow(row.N, row.nText, row.pearsonText, row.spearmanText, row.pearsonPlotted,
                    row.spearmanPlotted, rawPearson, rawSpearman);
-    if (N == kSweepFirstN) {
+    if (row.N == kSweepFirstN) {
       page4_->Test(rawPearson);
       page4_->Test(rawSpearman);
     }
-    if (interruptionConfirmed()) break;
-  }
+    return !interruptionConfirmed();
+  });
   showSweepPoints();
   if (ended_) return;
   sweepSavedN_.clear();
-  SpEdMinIntTestH->setText(saved);
-  SpEdMinIntTestHChange();
-  model_->BolGrafKore = false;
-  model_->BolKorelace = false;
-  VypocetClick();
-  page4_->setInterruptVisible(false);
-  Nastav1(true);
+  endSweep(saved);
   showPage(TabSheet4);
 }
 
 void TForm1::GrafNumIndClick() {
-  model_->UlozPocInt = SpEdMinIntTestH->value();
-  sweepSavedN_ = QString::number(model_->UlozPocInt);
-  model_->BolKorelace = false;
+  model().UlozPocInt = SpEdMinIntTestH->value();
+  const QString saved = sweepSavedN_ = QString::number(model().UlozPocInt);
   Panel7->show();
   page5_->setInterruptVisible(true);
-  Nastav1(false);
+  VymazPage(false);
+  applyState(SessionState::Sweeping);
   showPage(TabSheet5);
   page5_->start(sweepTitle(51), TextCis(53), TextCis(52), TextCis(54), TextCis(55));
-  QCheckBox* dependent = page2D_->CBZavVel();
-  for (int N = kSweepFirstN; N <= kSweepLastN; ++N) {
-    Gauge1->setValue(N);
-    SpEdMinIntTestH->setText(QString::number(N));
-    setIntervalCount(*model_, N);
-    {
-      const QSignalBlocker block(dependent);
-      dependent->setChecked(true);
-    }
-    RUN();
-    page2D_->CBZavVelClick();  // the dependent view records K1
-    {
-      const QSignalBlocker block(dependent);
-      dependent->setChecked(false);
-    }
-    page2D_->CBZavVelClick();  // the independent view records K2
-    const IndexSweepRow row = indexRow(*model_, N, page1D_->tableModel(1)->listedClasses(),
-                                       page1D_->tableModel(2)->listedClasses());
-    page5_->addRow(N, row.nText, row.k1Text, row.dependentIndexText, row.dependentIndex, row.k2Text,
-                   row.independentIndexText, row.independentIndex);
-    if (interruptionConfirmed()) break;
-  }
+  session_.indexSweep(page1D_->tableModel(1)->onlyNonZero(), [&](const IndexSweepRow& row) {
+    Gauge1->setValue(row.N);
+    showSweepN(row.N);
+    page5_->addRow(row.N, row.nText, row.k1Text, row.dependentIndexText, row.dependentIndex,
+                   row.k2Text, row.independentIndexText, row.independentIndex);
+    return !interruptionConfirmed();
+  });
   showSweepPoints();
   if (ended_) return;
   sweepSavedN_.clear();
-  Nastav(true);
-  dependent->setChecked(true);
-  SpEdMinIntTestH->setText(QString::number(model_->UlozPocInt));
+  endSweep(saved);
+  showPage(TabSheet5);
+}
+
+// After a sweep, finished or stopped: the interval count of before, its
+// histograms computed again, the 2-D page in the dependent view.
+void TForm1::endSweep(const QString& savedN) {
+  {
+    const QSignalBlocker blockDependent(page2D_->CBZavVel()), blockNonZero(page2D_->CBNulPrv2());
+    page2D_->CBZavVel()->setChecked(true);
+    page2D_->CBNulPrv2()->setChecked(true);
+  }
+  SpEdMinIntTestH->setText(savedN);
+  SpEdMinIntTestHChange();
   VypocetClick();
+  page4_->setInterruptVisible(false);
   page5_->setInterruptVisible(false);
   Nastav1(true);
-  showPage(TabSheet5);
 }
 
 void TForm1::HintExcel() {

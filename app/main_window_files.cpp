@@ -97,65 +97,44 @@ void TForm1::OpenRawDataClick() {
 
 void TForm1::openRawDataFile(const QString& path) {
   FileName2 = path;
-  const RawDataResult read = readRawDataFile(path);
-  if (read.failure && read.failure->kind == CoreFailure::Kind::Message &&
-      read.failure->message == kFileMissing) {
-    showFailure(*read.failure);
+  const OpenOutcome outcome = session_.open(path, SpEdMinIntTestH->value());
+  if (outcome.started) {
+    // The data set before is given up, whether the new one can be read or not.
+    showPage(TabSheet1);
+    EdNazev->setText(QFileInfo(path).fileName());
+    Label8->hide();
+    applyState(SessionState::Loading);
+  }
+  if (outcome.failure) {
+    showFailure(*outcome.failure);
     return;
   }
-  // Loading.
-  showPage(TabSheet1);
-  EdNazev->setText(QFileInfo(path).fileName());
-  VymazStringGrid1();
-  VymazStringGrid9();
-  Nastav(false);
-  VymazPage(false);
-  VymazPage1(false);
-  Panel6->hide();
-  Panel7->hide();
-  Panel8->hide();
-  Label8->hide();
-  if (read.failure) {
-    showFailure(*read.failure);
-    return;
-  }
-  commitRawData(*model_, *read.data, SpEdMinIntTestH->value());
-  page1D_->nameHistograms(model_->Nadpis[1], model_->Nadpis[2]);
-  rawModel_->setShown(true);
-  StringGrid9->show();
-  minMaxModel_->setShown(true);
-  Nastav(true);
-  Label2->show();
+  page1D_->nameHistograms(model().Nadpis[1], model().Nadpis[2]);
+  applyState(session_.state());
   rememberRawDataFile(path);
 }
 
-void TForm1::RUN() {
-  varnix::RUN(*model_);
-  afterRun(!model_->BolGrafKore);
-}
-
-void TForm1::afterRun(bool drawChart) {
+void TForm1::afterRun() {
   globalModel_->refresh();
-  page1D_->showComputed(drawChart);
+  page1D_->showComputed(true);
 }
 
 void TForm1::VypocetClick() {
   VymazPage(false);
-  RUN();
+  session_.compute();
+  afterRun();
   page2D_->VykresH2D();
   showDependence();
   // New histograms are read from their first rows.
   for (const char* name : {"StringGrid2", "StringGrid4", "StringGrid5", "StringGrid6"})
     if (auto* grid = findChild<GridView*>(QString::fromLatin1(name))) grid->scrollToTop();
   showPage(TabSheet3);
-  VymazPage(true);
-  VymazPage1(true);
+  applyState(session_.state());
 }
 
 void TForm1::showDependence() {
-  page6_->show(dependenceOf(*model_), binRuleTable(*model_), model_->Nadpis[1], model_->Nadpis[2],
+  page6_->show(session_.dependence(), session_.binRules(), model().Nadpis[1], model().Nadpis[2],
                Cestina->isChecked());
-  Panel8->show();
 }
 
 void TForm1::SaveHClick() {
@@ -187,15 +166,15 @@ void TForm1::saveHistogramFile(const QString& path) {
   const QFileInfo info(path);
   FileName1 = info.fileName();
   HisPathName = QDir::toNativeSeparators(info.absolutePath());
-  const QByteArray bytes =
-      oneDimensional ? disFile1D(*model_, page1D_->selectedHistogram()) : disFile2D(*model_);
-  if (auto failure = writeDisFile(path, bytes)) showFailure(*failure);
+  if (auto failure = session_.saveDisFile(path, oneDimensional ? page1D_->selectedHistogram() : 0))
+    showFailure(*failure);
   QDir::setCurrent(HisPathName);
 }
 
 void TForm1::SpEdMinIntTestHChange() {
   VymazPage(false);
-  setIntervalCount(*model_, SpEdMinIntTestH->value());
+  session_.setIntervalCount(SpEdMinIntTestH->value());
+  applyState(session_.state());
   minMaxModel_->refresh();
 }
 

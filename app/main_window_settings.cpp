@@ -138,7 +138,7 @@ void TForm1::BDefHodnClick() {
   formatSettings().timeSeparator = u':';
   OpravSeparatory();
   AnglictinaClick();
-  if (Vypocet->isEnabled()) VypocetClick();
+  if (session_.rules().computeEnabled) VypocetClick();
 }
 
 void TForm1::VpisINIsouboru1Click() {
@@ -176,7 +176,7 @@ void TForm1::dateSeparatorCommand(QChar separator, bool hideResults) {
   lomitko1->setChecked(separator == u'/');
   formatSettings().dateSeparator = separator;
   formatSettings().shortDatePattern = datePatternFor(separator);
-  if (Vypocet->isEnabled()) VypocetClick();
+  if (session_.rules().computeEnabled) VypocetClick();
 }
 
 void TForm1::timeSeparatorCommand(QChar separator, bool hideResults) {
@@ -185,7 +185,7 @@ void TForm1::timeSeparatorCommand(QChar separator, bool hideResults) {
   dvojtecka1->setChecked(separator == u':');
   formatSettings().timeSeparator = separator;
   formatSettings().shortTimePattern = timePatternFor(separator);
-  if (Vypocet->isEnabled()) VypocetClick();
+  if (session_.rules().computeEnabled) VypocetClick();
 }
 
 void TForm1::tecka1Click() {

@@ -60,9 +60,55 @@ using namespace window_detail;
 
 // --- States ------------------------------------------------------------------
 
-void TForm1::Nastav(bool b) {
-  Vypocet->setEnabled(b);
-  Vypocet1->setEnabled(b);
+void TForm1::applyState(SessionState state) {
+  if (state == SessionState::Sweeping) {
+    Nastav1(false);
+    return;
+  }
+  const StateRules rules = rulesOf(state, model().computedN > 0);
+  // Each command is a button and a menu command, enabled together.
+  const struct {
+    QPushButton* button;
+    QAction* action;
+    bool enabled;
+  } commands[] = {
+      {Vypocet, Vypocet1, rules.computeEnabled},
+      {KoreKoef, KoreKoef1, rules.resultCommandsEnabled},
+      {GrafKorKoef, GrafKore1, rules.resultCommandsEnabled},
+      {GrafNumInd, GrafNumInd1, rules.resultCommandsEnabled},
+      {KontTisk, KontTisk1, rules.resultCommandsEnabled},
+      {SaveH, SaveH1, rules.resultCommandsEnabled},
+  };
+  for (const auto& command : commands) {
+    command.button->setEnabled(command.enabled);
+    command.action->setEnabled(command.enabled);
+  }
+  VymazPage(rules.resultViewsShown);
+  if (!rules.dependenceShown) Panel8->hide();
+  switch (state) {
+    case SessionState::NoData:
+      StringGrid9->hide();
+      break;
+    case SessionState::Loading:
+      // The tables of the data set given up, and the sweeps' graphs of it.
+      VymazStringGrid1();
+      VymazStringGrid9();
+      Panel6->hide();
+      Panel7->hide();
+      break;
+    case SessionState::DataLoaded:
+      rawModel_->setShown(true);
+      StringGrid9->show();
+      minMaxModel_->setShown(true);
+      Label2->show();
+      break;
+    case SessionState::ResultsShown:
+      Panel8->show();
+      break;
+    case SessionState::IntervalChanged:
+    case SessionState::Sweeping:
+      break;
+  }
 }
 
 void TForm1::VymazPage(bool b) {
@@ -71,12 +117,6 @@ void TForm1::VymazPage(bool b) {
     view->setHidden(!b);
   // The histogram part of the Dependence page belongs to the computed N.
   if (!b) page6_->setHistogramShown(false);
-}
-
-void TForm1::VymazPage1(bool b) {
-  for (QPushButton* button : {KoreKoef, GrafKorKoef, GrafNumInd, KontTisk, SaveH})
-    button->setEnabled(b);
-  for (QAction* act : {KoreKoef1, GrafKore1, GrafNumInd1, KontTisk1, SaveH1}) act->setEnabled(b);
 }
 
 void TForm1::VymazStringGrid1() {
@@ -89,17 +129,17 @@ void TForm1::VymazStringGrid9() {
 void TForm1::PageControl1Change() {
   QWidget* page = PageControl1->currentWidget();
   const bool histogramPage = page == TabSheet2 || page == TabSheet3;
-  const bool enabled =
-      Vypocet->isEnabled() && histogramPage && (!Panel4->isHidden() || !Panel2->isHidden());
+  const StateRules rules = session_.rules();
+  const bool enabled = histogramPage && rules.computeEnabled && rules.resultViewsShown;
   SaveH->setEnabled(enabled);
   SaveH1->setEnabled(enabled);
   // The Dependence page has no histogram to save, but its tables print.
   const bool printable =
-      enabled || (page == TabSheet6 && Vypocet->isEnabled() && !Panel8->isHidden());
+      enabled || (page == TabSheet6 && rules.computeEnabled && !Panel8->isHidden());
   KontTisk->setEnabled(printable);
   KontTisk1->setEnabled(printable);
   HintExcel();
-  if (page4_->interruptVisible() || page5_->interruptVisible()) model_->Preruseni = true;
+  if (page4_->interruptVisible() || page5_->interruptVisible()) model().Preruseni = true;
 }
 
 void TForm1::Timer1Timer() {

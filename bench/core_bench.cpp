@@ -48,18 +48,6 @@ void BM_ComputeAt150(benchmark::State& state) {
   }
 }
 
-void BM_CoefficientSweep(benchmark::State& state) {
-  auto model = loaded(32);
-  RUN(*model);
-  for (auto _ : state) benchmark::DoNotOptimize(coefficientSweep(*model));
-}
-
-void BM_IndexSweep(benchmark::State& state) {
-  auto model = loaded(32);
-  RUN(*model);
-  for (auto _ : state) benchmark::DoNotOptimize(indexSweep(*model, true));
-}
-
 // Both sweeps in one pass over N, as `varnix-batch --sweep` runs them.
 void BM_BothSweeps(benchmark::State& state) {
   auto model = loaded(32);
@@ -75,8 +63,6 @@ void BM_CorrelationTable(benchmark::State& state) {
 
 BENCHMARK(BM_ReadRawDataFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComputeAt150)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CoefficientSweep)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IndexSweep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BothSweeps)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrelationTable)->Unit(benchmark::kMillisecond);
 

@@ -5,8 +5,8 @@
 
 namespace varnix {
 
-QString dependenceCsv(const DataModel& model, const CsvNumber& number) {
-  const Dependence d = dependenceOf(model);
+QString dependenceCsv(const Session& session, const CsvNumber& number) {
+  const Dependence d = session.dependence();
   const RawDependence& r = d.raw;
   const TableDependence& t = d.table;
   const struct {
@@ -38,9 +38,9 @@ QString dependenceCsv(const DataModel& model, const CsvNumber& number) {
   return out;
 }
 
-QString binsCsv(const DataModel& model, const CsvNumber& number) {
+QString binsCsv(const Session& session, const CsvNumber& number) {
   QString out = QStringLiteral("rule,quantity1,quantity2\n");
-  for (const BinRuleRow& row : binRuleTable(model))
+  for (const BinRuleRow& row : session.binRules())
     out += QLatin1String(binRuleName(row.rule)) + u',' + number(row.count[1]) + u',' +
            number(row.count[2]) + u'\n';
   return out;

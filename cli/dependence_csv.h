@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "data/data_model.h"
+#include "session/session.h"
 
 namespace varnix {
 
@@ -13,8 +13,8 @@ namespace varnix {
 using CsvNumber = std::function<QString(double)>;
 
 // "measure,value" and one row per measure, n first and low_expected_cells last.
-QString dependenceCsv(const DataModel& model, const CsvNumber& number);
+QString dependenceCsv(const Session& session, const CsvNumber& number);
 // "rule,quantity1,quantity2" and one row per rule: the bin counts before clamping.
-QString binsCsv(const DataModel& model, const CsvNumber& number);
+QString binsCsv(const Session& session, const CsvNumber& number);
 
 }  // namespace varnix

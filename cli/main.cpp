@@ -1,5 +1,6 @@
-// varnix-batch: the computations of Varnix from the command line, on the same
-// core as the window, so every number it prints is the number the window shows.
+// varnix-batch: the computations of Varnix from the command line, through the
+// same session as the window, so every number it prints is the number the
+// window shows.
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QCoreApplication>
 
@@ -13,12 +14,9 @@
 #include <unistd.h>
 
 #include "cli/dependence_csv.h"
-#include "correlation/correlation.h"
-#include "correlation/sweep.h"
-#include "data/histogram.h"
-#include "data/raw_data_reader.h"
 #include "numerva/numerva.h"
 #include "output/dis_writer.h"
+#include "session/session.h"
 #include "texts/message_catalogue.h"
 
 namespace {
@@ -115,8 +113,8 @@ QString coefficient(const CoefficientRow& row, double value) {
   return row.overflow ? QStringLiteral("overflow") : number(value);
 }
 
-QString correlationCsv(DataModel& model, bool allClasses) {
-  const CorrelationTable table = KoreKoef(model, !allClasses, true);
+QString correlationCsv(Session& session, bool allClasses) {
+  const CorrelationTable table = session.correlationTable(!allClasses, true);
   QString out = QStringLiteral("sample,pearson,spearman,index\n");
   const char* names[] = {nullptr, "raw", "dependent", "independent"};
   for (int r = 1; r <= 3; ++r) {
@@ -130,10 +128,10 @@ QString correlationCsv(DataModel& model, bool allClasses) {
   return out;
 }
 
-QString sweepCsv(DataModel& model, bool allClasses) {
+QString sweepCsv(Session& session, bool allClasses) {
   QString out = QStringLiteral(
       "N,pearson,spearman,occupied,index_dependent,listed_independent,index_independent\n");
-  for (const SweepRow& row : fullSweep(model, !allClasses)) {
+  for (const SweepRow& row : session.sweep(!allClasses)) {
     const CoefficientSweepRow& c = row.coefficients;
     const IndexSweepRow& i = row.indices;
     out += QString::number(c.N) + u',' + number(c.pearson) + u',' + number(c.spearman) + u',' +
@@ -185,14 +183,15 @@ int main(int argc, char* argv[]) {
     return usageError(QStringLiteral("one raw data file expected"));
   NastavCestinu(language == QLatin1String("cs"));
 
-  const RawDataResult read = readRawDataFile(parser.positionalArguments().front());
-  if (read.failure) return fail(*read.failure);
   // Zero from the start without being cleared: the pages of the large
   // arrays that a run never uses are never touched.
   static constinit DataModel zeroModel;
-  DataModel* const model = &zeroModel;
-  commitRawData(*model, *read.data, intervalCountOf(parser.value(intervals)));
-  RUN(*model);
+  Session session(zeroModel);
+  const OpenOutcome opened =
+      session.open(parser.positionalArguments().front(), intervalCountOf(parser.value(intervals)));
+  if (opened.failure) return fail(*opened.failure);
+  session.compute();
+  const DataModel* const model = &session.model();
 
   // Every output is computed first; the files are written only when all of
   // them are ready (and replaced only once all are written), standard output
@@ -205,7 +204,7 @@ int main(int argc, char* argv[]) {
   for (const auto& dis : disFiles) {
     if (!parser.isSet(dis.option)) continue;
     files.push_back({parser.value(dis.option),
-                     dis.quantity ? disFile1D(*model, dis.quantity) : disFile2D(*model)});
+                     session.disFile(dis.quantity)});
   }
   const bool sweepToStdout = parser.isSet(sweepOption) && parser.value(sweepOption) == "-";
   auto toStdout = [&](const QCommandLineOption& option) {
@@ -215,9 +214,9 @@ int main(int argc, char* argv[]) {
   if (!parser.isSet(correlation) && !sweepToStdout && !toStdout(dependenceOption) &&
       !toStdout(binsOption))
     out += summary(*model);
-  if (parser.isSet(correlation)) out += correlationCsv(*model, parser.isSet(allClasses));
+  if (parser.isSet(correlation)) out += correlationCsv(session, parser.isSet(allClasses));
   if (parser.isSet(sweepOption)) {
-    const QString csv = sweepCsv(*model, parser.isSet(allClasses));
+    const QString csv = sweepCsv(session, parser.isSet(allClasses));
     if (sweepToStdout) {
       out += csv;
     } else {
@@ -227,11 +226,11 @@ int main(int argc, char* argv[]) {
   // The tests of dependence and the bin rules, each to its file or to standard output.
   const struct {
     const QCommandLineOption& option;
-    QString (*csv)(const DataModel&, const CsvNumber&);
+    QString (*csv)(const Session&, const CsvNumber&);
   } csvOutputs[] = {{dependenceOption, dependenceCsv}, {binsOption, binsCsv}};
   for (const auto& output : csvOutputs) {
     if (!parser.isSet(output.option)) continue;
-    const QString csv = output.csv(*model, number);
+    const QString csv = output.csv(session, number);
     if (toStdout(output.option)) {
       out += csv;
     } else {

@@ -20,21 +20,6 @@ QString padded(int value, int blanks) {
   return QString(blanks, u' ') + QString::number(value);
 }
 
-template <typename Row, typename Step>
-std::vector<Row> sweep(DataModel& model, Step step,
-                       const std::function<bool(const Row&)>& afterStep) {
-  const int before = model.TridaN;
-  std::vector<Row> rows;
-  rows.reserve(kSweepLastN - kSweepFirstN + 1);
-  for (int N = kSweepFirstN; N <= kSweepLastN; ++N) {
-    rows.push_back(step(N));
-    if (afterStep && !afterStep(rows.back())) break;
-  }
-  setIntervalCount(model, before);
-  RUN(model);
-  return rows;
-}
-
 // The joint counts of the pairs for one N after another. The pairs are sorted
 // once by each quantity; since the class of a value never falls as the value
 // grows, every class is a run of the sorted order, found by a binary search on
@@ -292,16 +277,8 @@ IndexSweepRow indexSweepStep(DataModel& model, int N, bool onlyNonZero1D) {
   return indexRowOfComputed(model, onlyNonZero1D);
 }
 
-std::vector<CoefficientSweepRow> coefficientSweep(
-    DataModel& model, const std::function<bool(const CoefficientSweepRow&)>& afterStep) {
-  model.BolGrafKore = model.BolKorelace = true;
-  auto rows = sweep<CoefficientSweepRow>(
-      model, [&](int N) { return coefficientSweepStep(model, N); }, afterStep);
-  model.BolGrafKore = model.BolKorelace = false;
-  return rows;
-}
-
-std::vector<SweepRow> fullSweep(DataModel& model, bool onlyNonZero1D) {
+std::vector<SweepRow> fullSweep(DataModel& model, bool onlyNonZero1D,
+                                const std::function<bool(const SweepRow&)>& afterStep) {
   // Each N gives the same numbers as the computation followed by the
   // coefficient and index steps, from the joint counts alone.
   model.BolGrafKore = model.BolKorelace = true;
@@ -330,19 +307,12 @@ std::vector<SweepRow> fullSweep(DataModel& model, bool onlyNonZero1D) {
     model.NuKoIn[N][2] = occupied1 * occupied2;
     row.indices = indexRow(model, N, onlyNonZero1D ? occupied1 : N, onlyNonZero1D ? occupied2 : N);
     rows.push_back(std::move(row));
+    if (afterStep && !afterStep(rows.back())) break;
   }
   setIntervalCount(model, before);
   RUN(model);
   model.BolGrafKore = model.BolKorelace = false;
   return rows;
-}
-
-std::vector<IndexSweepRow> indexSweep(DataModel& model, bool onlyNonZero1D,
-                                      const std::function<bool(const IndexSweepRow&)>& afterStep) {
-  model.UlozPocInt = model.TridaN;
-  model.BolKorelace = false;
-  return sweep<IndexSweepRow>(
-      model, [&](int N) { return indexSweepStep(model, N, onlyNonZero1D); }, afterStep);
 }
 
 }  // namespace varnix

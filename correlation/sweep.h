@@ -56,21 +56,17 @@ IndexSweepRow indexRowOfComputed(DataModel& model, bool onlyNonZero1D);
 // numbers of classes the two one-dimensional tables list; sets Nul1, Nul2.
 IndexSweepRow indexRow(DataModel& model, int N, int listed1, int listed2);
 
-// Whole sweeps. After every step `afterStep` is called; returning false stops
-// the sweep. Afterwards the interval count of before is restored and the
-// histograms are computed for it again.
-std::vector<CoefficientSweepRow> coefficientSweep(
-    DataModel& model, const std::function<bool(const CoefficientSweepRow&)>& afterStep = {});
-std::vector<IndexSweepRow> indexSweep(
-    DataModel& model, bool onlyNonZero1D,
-    const std::function<bool(const IndexSweepRow&)>& afterStep = {});
-
-// Both sweeps in one pass over N, each histogram computed once per N.
+// The sweep over N = 4 .. 150: both rows of each N in one pass, from the joint
+// counts alone, with the numbers the steps above give from the histograms.
+// After every N `afterStep` is called; returning false stops the sweep.
+// Afterwards the interval count of before is restored and the histograms are
+// computed for it again.
 struct SweepRow {
   CoefficientSweepRow coefficients;
   IndexSweepRow indices;
 };
-std::vector<SweepRow> fullSweep(DataModel& model, bool onlyNonZero1D);
+std::vector<SweepRow> fullSweep(DataModel& model, bool onlyNonZero1D,
+                                const std::function<bool(const SweepRow&)>& afterStep = {});
 
 // The padded N and count columns of the graph tables.
 QString coefficientTableN(int N);  // 6, 4 or 2 blanks before N

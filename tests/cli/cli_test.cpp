@@ -135,17 +135,18 @@ TEST(Batch, SweepCsv) {
   EXPECT_TRUE(lines[147].startsWith("150,"));
 
   auto model = loaded(kExample, 32);
-  const auto coefficients = varnix::coefficientSweep(*model);
-  const auto indices = varnix::indexSweep(*model, false);
-  const QStringList row = lines[37 - 3].split(',');  // N = 37
+  // N = 37 as the histograms of N = 37 give it.
+  const auto coefficients = varnix::coefficientSweepStep(*model, 37);
+  const auto indices = varnix::indexSweepStep(*model, 37, false);
+  const QStringList row = lines[37 - 3].split(',');
   ASSERT_EQ(row.size(), 7);
   EXPECT_EQ(row[0], "37");
-  EXPECT_EQ(row[1].toDouble(), coefficients[33].pearson);
-  EXPECT_EQ(row[2].toDouble(), coefficients[33].spearman);
-  EXPECT_EQ(row[3].toInt(), indices[33].K1);
-  EXPECT_EQ(row[4].toDouble(), indices[33].dependentIndex);
-  EXPECT_EQ(row[5].toInt(), indices[33].K2);
-  EXPECT_EQ(row[6].toDouble(), indices[33].independentIndex);
+  EXPECT_EQ(row[1].toDouble(), coefficients.pearson);
+  EXPECT_EQ(row[2].toDouble(), coefficients.spearman);
+  EXPECT_EQ(row[3].toInt(), indices.K1);
+  EXPECT_EQ(row[4].toDouble(), indices.dependentIndex);
+  EXPECT_EQ(row[5].toInt(), indices.K2);
+  EXPECT_EQ(row[6].toDouble(), indices.independentIndex);
   EXPECT_GT(row[6].toDouble(), 0);
 
   const BatchRun toStdout = batch({kExample, "--sweep", "-"});

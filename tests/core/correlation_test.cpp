@@ -28,6 +28,30 @@ Pairs dependentPairs(int n, unsigned seed = 3) {
   return pairs;
 }
 
+// The sweep step by step from the histograms, as the window once ran it: the
+// reference for the one-pass sweep.
+struct SteppedSweep {
+  std::vector<CoefficientSweepRow> coefficients;
+  std::vector<IndexSweepRow> indices;
+};
+SteppedSweep steppedSweep(DataModel& model, bool onlyNonZero1D) {
+  const int before = model.TridaN;
+  SteppedSweep rows;
+  for (int N = kSweepFirstN; N <= kSweepLastN; ++N) {
+    rows.coefficients.push_back(coefficientSweepStep(model, N));
+    rows.indices.push_back(indexSweepStep(model, N, onlyNonZero1D));
+  }
+  setIntervalCount(model, before);
+  RUN(model);
+  return rows;
+}
+
+std::vector<IndexSweepRow> indexRows(const std::vector<SweepRow>& rows) {
+  std::vector<IndexSweepRow> indices;
+  for (const SweepRow& row : rows) indices.push_back(row.indices);
+  return indices;
+}
+
 struct SampleCase {
   int pairs;
   int N;
@@ -146,7 +170,8 @@ TEST(CorrelationIndex, CorrelationCommandRecordsCountsAndIndices) {
 TEST(Sweeps, CoefficientSweepCoversEveryNAndRestoresN) {
   auto model = computed(dependentPairs(1000), 32);
   ASSERT_TRUE(model);
-  const std::vector<CoefficientSweepRow> rows = coefficientSweep(*model);
+  std::vector<CoefficientSweepRow> rows;
+  for (const SweepRow& row : fullSweep(*model, true)) rows.push_back(row.coefficients);
   ASSERT_EQ(rows.size(), 147u);
   EXPECT_EQ(rows.front().N, 4);
   EXPECT_EQ(rows.front().nText, "      4");
@@ -170,7 +195,8 @@ TEST(Sweeps, CoefficientSweepCoversEveryNAndRestoresN) {
 TEST(Sweeps, StoppingEarlyKeepsTheRowsSoFar) {
   auto model = computed(dependentPairs(300), 40);
   ASSERT_TRUE(model);
-  const auto rows = indexSweep(*model, true, [](const IndexSweepRow& row) { return row.N < 30; });
+  const auto rows =
+      indexRows(fullSweep(*model, true, [](const SweepRow& row) { return row.indices.N < 30; }));
   ASSERT_EQ(rows.size(), 27u);
   EXPECT_EQ(model->TridaN, 40);
   EXPECT_EQ(model->NuKoIn[29][1], rows[25].K1);
@@ -197,7 +223,7 @@ TEST(Sweeps, IndexCountsAreThoseTheViewsRecord) {
 // the step-by-step sweeps give, also where values lie on class bounds (whole
 // numbers), where a quantity is constant, where a few far values leave most
 // pairs crowded into a sliver of the range, and for both listings.
-TEST(Sweeps, FullSweepMatchesTheTwoSweeps) {
+TEST(Sweeps, FullSweepMatchesTheStepsFromTheHistograms) {
   Pairs bounds, constant, crowded;
   for (int k = 0; k < 600; ++k) {
     bounds.emplace_back(k % 11, (k * 7) % 23 - 5);
@@ -215,8 +241,9 @@ TEST(Sweeps, FullSweepMatchesTheTwoSweeps) {
         K1[N] = model->NuKoIn[N][1];
         K2[N] = model->NuKoIn[N][2];
       }
-      const auto coefficients = coefficientSweep(*model);
-      const auto indices = indexSweep(*model, onlyNonZero);
+      const SteppedSweep stepped = steppedSweep(*model, onlyNonZero);
+      const auto& coefficients = stepped.coefficients;
+      const auto& indices = stepped.indices;
       ASSERT_EQ(both.size(), 147u);
       for (std::size_t k = 0; k < both.size(); ++k) {
         const CoefficientSweepRow& c = both[k].coefficients;
@@ -243,7 +270,7 @@ TEST(Sweeps, FullSweepMatchesTheTwoSweeps) {
 TEST(Sweeps, IndexSweepRowsAndTexts) {
   auto model = computed(dependentPairs(2000), 20);
   ASSERT_TRUE(model);
-  const auto listed = indexSweep(*model, true);
+  const auto listed = indexRows(fullSweep(*model, true));
   ASSERT_EQ(listed.size(), 147u);
   EXPECT_EQ(listed.back().nText, "   150");
   for (const auto& row : listed) {
@@ -255,7 +282,7 @@ TEST(Sweeps, IndexSweepRowsAndTexts) {
   EXPECT_EQ(indexTableCount(37), "    37");
   EXPECT_EQ(indexTableCount(370), "   370");
   EXPECT_EQ(indexTableCount(3700), "  3700");
-  const auto all = indexSweep(*model, false);
+  const auto all = indexRows(fullSweep(*model, false));
   EXPECT_GT(all[100].independentIndex, 0);
 }
 
