@@ -217,8 +217,10 @@ QString indexText(double index) {
 CorrelationTable KoreKoef(DataModel& model, bool onlyNonZero1D, bool onlyNonZero2D) {
   CorrelationTable table;
   table.rows = VypKorelace(model);
-  VykresH2D(model, false, onlyNonZero2D);
-  table.finalView = VykresH2D(model, true, true);
+  // The independent and then the dependent view, each recording the cells it lists.
+  recordListedCells(model, twoDimensionalView(model, false, onlyNonZero2D));
+  table.finalView = twoDimensionalView(model, true, true);
+  recordListedCells(model, table.finalView);
   const int N = model.TridaN;
   table.dependentIndex = dependentIndex(N, model.NuKoIn[N][1]);
   model.Nul1 = N - static_cast<int>(NaplnStringH1D(model, 1, onlyNonZero1D).classes.size());

@@ -30,7 +30,7 @@ double TwoDView::probability(const DataModel& model, int row) const {
   return model.JednHist[1][i][3] * model.JednHist[2][j][3];
 }
 
-TwoDView VykresH2D(DataModel& model, bool dependent, bool onlyNonZero) {
+TwoDView twoDimensionalView(const DataModel& model, bool dependent, bool onlyNonZero) {
   TwoDView view;
   view.dependent = dependent;
   const int N = view.N = model.TridaN;
@@ -39,8 +39,6 @@ TwoDView VykresH2D(DataModel& model, bool dependent, bool onlyNonZero) {
   auto cell = [N](int i, int j) { return static_cast<std::size_t>(i - 1) * N + (j - 1); };
 
   if (dependent) {
-    VypocetSG6(model);
-    model.NuKoIn[N][1] = model.DvojHistRadku;
     const double w1 = model.MinMax[3][1], w2 = model.MinMax[3][2];
     view.rows.reserve(model.DvojHistRadku);
     for (int t = 1; t <= model.DvojHistRadku; ++t) {
@@ -69,8 +67,11 @@ TwoDView VykresH2D(DataModel& model, bool dependent, bool onlyNonZero) {
       view.rows.emplace_back(i, j);
     }
   }
-  model.NuKoIn[N][2] = static_cast<int>(view.rows.size());
   return view;
+}
+
+void recordListedCells(DataModel& model, const TwoDView& view) {
+  model.NuKoIn[view.N][view.dependent ? 1 : 2] = static_cast<int>(view.rows.size());
 }
 
 double barLabelValue(const DataModel& model, int k, int i) {

@@ -44,11 +44,13 @@ struct TwoDView {
   double probability(const DataModel& model, int row) const;
 };
 
-// Builds the view and records NuKoIn[N][1] (dependent) or NuKoIn[N][2]
-// (independent: the number of listed rows). The dependent view rebuilds
-// DvojHist first. `onlyNonZero` ("Probability>0") leaves cells of frequency 0
-// out of the independent table.
-TwoDView VykresH2D(DataModel& model, bool dependent, bool onlyNonZero);
+// The view of the histograms computed for N = TridaN. `onlyNonZero`
+// ("Probability>0") leaves cells of frequency 0 out of the independent table;
+// the dependent table lists the occupied cells (DvojHist) alone.
+TwoDView twoDimensionalView(const DataModel& model, bool dependent, bool onlyNonZero);
+// Records the number of rows a view lists for the correlation indices:
+// NuKoIn[N][1] for the dependent view, NuKoIn[N][2] for the independent one.
+void recordListedCells(DataModel& model, const TwoDView& view);
 
 // Axis label of class i of quantity k in value mode: the midpoint, the upper
 // bound for the last class.

@@ -99,7 +99,8 @@ Histogram2DPage::Histogram2DPage(DataModel& model, QWidget* parent)
 
 void Histogram2DPage::VykresH2D() {
   if (model_.TridaN < kMinTridaN || model_.PocetPrvku <= 0) return;
-  TwoDView view = varnix::VykresH2D(model_, dependent_->isChecked(), nonZero_->isChecked());
+  TwoDView view = twoDimensionalView(model_, dependent_->isChecked(), nonZero_->isChecked());
+  recordListedCells(model_, view);
   const TowerChartTitles titles = towerChartTitles(model_, dateText ? dateText() : QString(),
                                                    timeText ? timeText() : QString());
   chart_->setData(view, titles, {marks_->isChecked(), axis_->isChecked()});

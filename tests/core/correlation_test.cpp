@@ -208,8 +208,8 @@ TEST(Sweeps, IndexCountsAreThoseTheViewsRecord) {
   for (int N : {4, 17, 64, 150}) {
     auto model = computed(dependentPairs(700, N), N);
     ASSERT_TRUE(model);
-    VykresH2D(*model, true, true);
-    VykresH2D(*model, false, true);
+    recordListedCells(*model, twoDimensionalView(*model, true, true));
+    recordListedCells(*model, twoDimensionalView(*model, false, true));
     const int K1 = model->NuKoIn[N][1], K2 = model->NuKoIn[N][2];
     model->NuKoIn[N][1] = model->NuKoIn[N][2] = -1;
     const IndexSweepRow row = indexRowOfComputed(*model, true);

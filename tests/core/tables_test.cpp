@@ -69,6 +69,13 @@ TEST_F(ThreePairs, RawDataAndRanges) {
   NastavCestinu(false);
 }
 
+// The view as the 2-D page builds it, recording the cells it lists.
+TwoDView recordedView(DataModel& model, bool dependent, bool onlyNonZero) {
+  TwoDView view = twoDimensionalView(model, dependent, onlyNonZero);
+  recordListedCells(model, view);
+  return view;
+}
+
 TEST_F(ThreePairs, GlobalAndDependentTables) {
   GlobalHistogramTableModel global(*model);
   global.refresh();
@@ -87,7 +94,7 @@ TEST_F(ThreePairs, GlobalAndDependentTables) {
   EXPECT_EQ(global.cell(4, 4), " 1.000000");
 
   TwoDTableModel table(*model);
-  table.setView(VykresH2D(*model, true, true));
+  table.setView(recordedView(*model, true, true));
   ASSERT_EQ(table.gridRowCount(), 5);
   EXPECT_EQ(model->NuKoIn[4][1], 3);
   EXPECT_EQ(table.cell(0, 0), "  p  ( index )");
@@ -102,7 +109,7 @@ TEST_F(ThreePairs, GlobalAndDependentTables) {
 TEST_F(ThreePairs, IndependentViewWithAndWithoutEmptyCells) {
   TwoDTableModel table(*model);
   // Quantity 1 occupies classes 1, 2, 4; quantity 2 classes 1, 4: 6 product cells.
-  table.setView(VykresH2D(*model, false, true));
+  table.setView(recordedView(*model, false, true));
   EXPECT_EQ(table.gridRowCount(), 6 + 2);
   EXPECT_EQ(model->NuKoIn[4][2], 6);
   EXPECT_EQ(table.cell(0, 1), blanks(8) + "1 ( 1, 1)");
@@ -111,7 +118,7 @@ TEST_F(ThreePairs, IndependentViewWithAndWithoutEmptyCells) {
   EXPECT_EQ(table.cell(3, 7), blanks(12) + "9");  // n squared
   EXPECT_EQ(table.cell(4, 7), " 1.000000");
 
-  table.setView(VykresH2D(*model, false, false));
+  table.setView(recordedView(*model, false, false));
   EXPECT_EQ(table.gridRowCount(), 16 + 2);
   EXPECT_EQ(model->NuKoIn[4][2], 16);
   EXPECT_EQ(table.cell(0, 2), blanks(8) + "2 ( 1, 2)");
@@ -156,12 +163,12 @@ TEST_F(ThreePairs, BarChartLabelsAndTitles) {
 }
 
 TEST_F(ThreePairs, TowerChartData) {
-  const TwoDView dependent = VykresH2D(*model, true, true);
+  const TwoDView dependent = twoDimensionalView(*model, true, true);
   EXPECT_EQ(dependent.heights.size(), 16u);
   EXPECT_TRUE(dependent.hasTower[(2 - 1) * 4 + (4 - 1)]);
   EXPECT_FALSE(dependent.hasTower[(1 - 1) * 4 + (2 - 1)]);
   EXPECT_DOUBLE_EQ(dependent.maxProbability, 1.0 / 3);
-  const TwoDView independent = VykresH2D(*model, false, true);
+  const TwoDView independent = twoDimensionalView(*model, false, true);
   for (char tower : independent.hasTower) EXPECT_TRUE(tower);
   const TowerChartTitles titles = towerChartTitles(*model, "d", "t");
   EXPECT_EQ(titles.depthAxisTitle, "   Teplota p - quantity");
