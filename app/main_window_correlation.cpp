@@ -109,7 +109,8 @@ void TForm1::PrerusClick() {
 
 QStringList TForm1::sweepTitle(int firstMessage) const {
   const QDateTime now = QDateTime::currentDateTime();
-  return {TextCis(firstMessage), TextCis(41) + EdNazev->text() + QStringLiteral(" )"),
+  return {TextCis(firstMessage),
+          TextCis(msg::kRawDataTitlePrefix) + EdNazev->text() + QStringLiteral(" )"),
           QStringLiteral(" ( ") + formatSettings().formatDate(now.date()) + QStringLiteral(" , ") +
               formatSettings().formatTime(now.time()) + QStringLiteral(" )")};
 }
@@ -149,8 +150,8 @@ bool TForm1::interruptionConfirmed() {
   if (!model_->Preruseni) return false;
   showSweepPoints();
   const int answer =
-      numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), TextCis(57), numerva::mtConfirmation,
-                             numerva::mbYesNo, numerva::mrYes, 0);
+      numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), TextCis(msg::kBreakSweepQuestion),
+                             numerva::mtConfirmation, numerva::mbYesNo, numerva::mrYes, 0);
   if (answer == numerva::mrYes) return true;
   model_->Preruseni = false;
   return false;
@@ -165,9 +166,10 @@ void TForm1::GrafKorKoefClick() {
   Panel6->show();
   page4_->setInterruptVisible(true);
   Nastav1(false);
-  Label11->setText(TextCis(37));
+  Label11->setText(TextCis(msg::kCoefficientChartTitle));
   showPage(TabSheet4);
-  page4_->start(sweepTitle(37), TextCis(38), TextCis(39));
+  page4_->start(sweepTitle(msg::kCoefficientChartTitle), TextCis(msg::kCoefficientAxisTitle),
+                TextCis(msg::kCoefficientIntervalAxisTitle));
   double rawPearson = 0, rawSpearman = 0;
   for (int N = kSweepFirstN; N <= kSweepLastN; ++N) {
     Gauge1->setValue(N);
@@ -208,7 +210,9 @@ void TForm1::GrafNumIndClick() {
   page5_->setInterruptVisible(true);
   Nastav1(false);
   showPage(TabSheet5);
-  page5_->start(sweepTitle(51), TextCis(53), TextCis(52), TextCis(54), TextCis(55));
+  page5_->start(sweepTitle(msg::kIndexChartTitle), TextCis(msg::kIndexAxisTitle),
+                TextCis(msg::kIndexIntervalAxisTitle), TextCis(msg::kDependentSeries),
+                TextCis(msg::kIndependentSeries));
   QCheckBox* dependent = page2D_->CBZavVel();
   for (int N = kSweepFirstN; N <= kSweepLastN; ++N) {
     Gauge1->setValue(N);
@@ -316,9 +320,10 @@ void TForm1::OVerziClick() {
 }
 
 void TForm1::OAdresachClick() {
-  numerva::DefMessageDlg(TextCis(msg::kInformationTitle),
-                         FormatMessage(TextCis(34), {HisPathName, PrvtDataPathName, DataPathName}),
-                         numerva::mtInformation, numerva::mbOK, numerva::mrOk, 0);
+  numerva::DefMessageDlg(
+      TextCis(msg::kInformationTitle),
+      FormatMessage(TextCis(msg::kDirectories), {HisPathName, PrvtDataPathName, DataPathName}),
+      numerva::mtInformation, numerva::mbOK, numerva::mrOk, 0);
 }
 
 }  // namespace varnix
