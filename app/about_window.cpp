@@ -194,7 +194,7 @@ void TForm2::fill(bool czech, const QString& versionText) {
   findChild<QLabel*>(QStringLiteral("Label16"))->setText(QString::fromUtf16(identity::kCity));
   findChild<QLabel*>(QStringLiteral("Label14"))->setText(identity::kTools.text(czech));
   findChild<QLabel*>(QStringLiteral("Label8"))
-      ->setText(TextCis(62) + QStringLiteral(" :  ") + versionText);
+      ->setText(TextCis(msg::kVersion) + QStringLiteral(" :  ") + versionText);
   centre(this,
          {"Label4", "Label6", "Label8", "Label9", "Label13", "Label14", "Label15", "Label16",
           "Label17"},
@@ -205,7 +205,8 @@ void TForm2::fill(bool czech, const QString& versionText) {
 void TForm2::mail(int index) {
   const QUrl url(QStringLiteral("mailto:") + QString::fromLatin1(identity::kMail[index]));
   if (openUrl && openUrl(url)) return;
-  QMessageBox box(QMessageBox::NoIcon, QString(), TextCis(61), QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::NoIcon, QString(), TextCis(msg::kMailProgramError), QMessageBox::Ok,
+                  this);
   box.exec();
 }
 

@@ -40,6 +40,7 @@ class DependencePage;
 class TForm2;
 class TForm5;
 class SpreadsheetApplication;
+struct InterfaceText;
 
 // What the window takes from its surroundings; tests give their own.
 struct WindowEnvironment {
@@ -79,6 +80,10 @@ class TForm1 : public QMainWindow {
   TForm4* listingWindow() const { return form4_; }
   TForm2* aboutWindow() const { return form2_; }
   TForm5* correlationWindow() const { return form5_; }
+  // The object that the interface text row `entry` fills in its window (the
+  // window itself for its caption, the table for a heading cell); nullptr when
+  // the window is missing or has no object of that name that can take the text.
+  QObject* textTarget(const InterfaceText& entry) const;
   CoefficientGraphPage* page4() const { return page4_; }
   IndexGraphPage* page5() const { return page5_; }
   DependencePage* page6() const { return page6_; }
@@ -171,6 +176,8 @@ class TForm1 : public QMainWindow {
   void buildPage1(QWidget* page);
   void layoutPage1();
   QAction* action(QMenu* menu, const char* name, void (TForm1::*handler)(), bool checkable = false);
+  // The window of number `form` (1 this one, 2, 4, 5 the secondary ones).
+  QWidget* formWindow(int form) const;
   void naplnJazyk(int form, bool czech);
   void DoplnShodne(int form);
   void dateSeparatorCommand(QChar separator, bool hideResults);

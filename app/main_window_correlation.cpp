@@ -123,7 +123,8 @@ void TForm1::PrerusClick() {
 
 QStringList TForm1::sweepTitle(int firstMessage) const {
   const QDateTime now = QDateTime::currentDateTime();
-  return {TextCis(firstMessage), TextCis(41) + EdNazev->text() + QStringLiteral(" )"),
+  return {TextCis(firstMessage),
+          TextCis(msg::kRawDataTitlePrefix) + EdNazev->text() + QStringLiteral(" )"),
           QStringLiteral(" ( ") + formatSettings().formatDate(now.date()) + QStringLiteral(" , ") +
               formatSettings().formatTime(now.time()) + QStringLiteral(" )")};
 }
@@ -163,8 +164,8 @@ bool TForm1::interruptionConfirmed() {
   if (!model().Preruseni) return false;
   showSweepPoints();
   const int answer =
-      numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), TextCis(57), numerva::mtConfirmation,
-                             numerva::mbYesNo, numerva::mrYes, 0);
+      numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), TextCis(msg::kBreakSweepQuestion),
+                             numerva::mtConfirmation, numerva::mbYesNo, numerva::mrYes, 0);
   if (answer == numerva::mrYes) return true;
   model().Preruseni = false;
   return false;
@@ -180,9 +181,10 @@ void TForm1::GrafKorKoefClick() {
   page4_->setInterruptVisible(true);
   VymazPage(false);
   applyState(SessionState::Sweeping);
-  Label11->setText(TextCis(37));
+  Label11->setText(TextCis(msg::kCoefficientChartTitle));
   showPage(TabSheet4);
-  page4_->start(sweepTitle(37), TextCis(38), TextCis(39));
+  page4_->start(sweepTitle(msg::kCoefficientChartTitle), TextCis(msg::kCoefficientAxisTitle),
+                TextCis(msg::kCoefficientIntervalAxisTitle));
   session_.coefficientSweep([&](const CoefficientSweepRow& row) {
     Gauge1->setValue(row.N);
     showSweepN(row.N);
@@ -209,7 +211,9 @@ void TForm1::GrafNumIndClick() {
   VymazPage(false);
   applyState(SessionState::Sweeping);
   showPage(TabSheet5);
-  page5_->start(sweepTitle(51), TextCis(53), TextCis(52), TextCis(54), TextCis(55));
+  page5_->start(sweepTitle(msg::kIndexChartTitle), TextCis(msg::kIndexAxisTitle),
+                TextCis(msg::kIndexIntervalAxisTitle), TextCis(msg::kDependentSeries),
+                TextCis(msg::kIndependentSeries));
   session_.indexSweep(page1D_->tableModel(1)->onlyNonZero(), [&](const IndexSweepRow& row) {
     Gauge1->setValue(row.N);
     showSweepN(row.N);
@@ -313,9 +317,10 @@ void TForm1::OVerziClick() {
 }
 
 void TForm1::OAdresachClick() {
-  numerva::DefMessageDlg(TextCis(msg::kInformationTitle),
-                         FormatMessage(TextCis(34), {HisPathName, PrvtDataPathName, DataPathName}),
-                         numerva::mtInformation, numerva::mbOK, numerva::mrOk, 0);
+  numerva::DefMessageDlg(
+      TextCis(msg::kInformationTitle),
+      FormatMessage(TextCis(msg::kDirectories), {HisPathName, PrvtDataPathName, DataPathName}),
+      numerva::mtInformation, numerva::mbOK, numerva::mrOk, 0);
 }
 
 }  // namespace varnix

@@ -158,9 +158,9 @@ void TForm1::saveHistogramFile(const QString& path) {
   const bool oneDimensional = page == TabSheet2;
   if (!oneDimensional && page != TabSheet3) return;
   if (QFileInfo::exists(path)) {
-    const int answer =
-        numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), FormatMessage(TextCis(21), {path}),
-                               numerva::mtConfirmation, numerva::mbYesNo, numerva::mrYes, 0);
+    const int answer = numerva::DefMessageDlg(
+        TextCis(msg::kConfirmationTitle), FormatMessage(TextCis(msg::kOverwriteQuestion), {path}),
+        numerva::mtConfirmation, numerva::mbYesNo, numerva::mrYes, 0);
     if (answer == numerva::mrNo) return;
   }
   const QFileInfo info(path);
@@ -194,8 +194,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
                            numerva::mtWarning, numerva::mbOK, numerva::mrOk, 0);
   }
   const int answer =
-      numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), TextCis(33), numerva::mtConfirmation,
-                             numerva::mbYesNo, numerva::mrYes, 0);
+      numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), TextCis(msg::kExitQuestion),
+                             numerva::mtConfirmation, numerva::mbYesNo, numerva::mrYes, 0);
   if (answer == numerva::mrYes) {
     event->accept();
     terminate(0);

@@ -13,7 +13,6 @@
 
 namespace varnix::window_detail {
 
-inline constexpr int kFileMissing = 112;
 inline const char* const kHintProperty = "varnixHint";
 
 inline QString lightYellowStyle(const char* widget) {

@@ -29,6 +29,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
 
@@ -116,58 +117,117 @@ bool TForm1::axis2D() const {
   return page2D_->CBAxis2D()->isChecked();
 }
 
-void TForm1::naplnJazyk(int form, bool czech) {
-  QWidget* window = nullptr;
-  switch (form) {
-    case 1:
-      window = this;
-      break;
-    case 2:
-      window = form2_;
-      break;
-    case 4:
-      window = form4_;
-      break;
-    case 5:
-      window = form5_;
-      break;
-    default:
+namespace {
+
+bool takesCaption(const QObject* object) {
+  return qobject_cast<const QLabel*>(object) || qobject_cast<const QAbstractButton*>(object) ||
+         qobject_cast<const QAction*>(object) || qobject_cast<const QMenu*>(object);
+}
+
+// A page of `pages` takes its caption as its tab's text.
+void setCaption(QTabWidget* pages, QObject* object, const QString& text) {
+  if (auto* page = qobject_cast<QWidget*>(object); page && pages->indexOf(page) >= 0)
+    pages->setTabText(pages->indexOf(page), text);
+  else if (auto* label = qobject_cast<QLabel*>(object))
+    label->setText(text);
+  else if (auto* button = qobject_cast<QAbstractButton*>(object))
+    button->setText(text);
+  else if (auto* act = qobject_cast<QAction*>(object))
+    act->setText(text);
+  else if (auto* menu = qobject_cast<QMenu*>(object))
+    menu->setTitle(text);
+}
+
+const char* kindName(TextKind kind) {
+  switch (kind) {
+    case TextKind::Caption:
+      return "caption";
+    case TextKind::Hint:
+      return "hint";
+    case TextKind::WindowCaption:
+      return "window caption";
+    case TextKind::Cell:
+      return "heading cell";
+    case TextKind::Composed:
       break;
   }
+  return "composed text";
+}
+
+}  // namespace
+
+QWidget* TForm1::formWindow(int form) const {
+  switch (form) {
+    case 1:
+      return const_cast<TForm1*>(this);
+    case 2:
+      return form2_;
+    case 4:
+      return form4_;
+    case 5:
+      return form5_;
+    default:
+      return nullptr;
+  }
+}
+
+QObject* TForm1::textTarget(const InterfaceText& entry) const {
+  QWidget* window = formWindow(entry.form);
+  if (!window || entry.kind == TextKind::Composed) return nullptr;
+  const QString name = QString::fromLatin1(entry.component);
+  if (entry.kind == TextKind::WindowCaption) return window->objectName() == name ? window : nullptr;
+  QObject* object = window->findChild<QObject*>(name);
+  switch (entry.kind) {
+    case TextKind::Hint:
+      return qobject_cast<QWidget*>(object) || qobject_cast<QAction*>(object) ? object : nullptr;
+    case TextKind::Cell: {
+      const auto* table = qobject_cast<QTableWidget*>(object);
+      const bool inside = table && entry.column >= 0 && entry.column < table->columnCount() &&
+                          entry.row >= 0 && entry.row < table->rowCount();
+      return inside && entry.form == 5 ? object : nullptr;
+    }
+    case TextKind::Caption: {
+      auto* page = qobject_cast<QWidget*>(object);
+      const bool isPage = entry.form == 1 && page && PageControl1->indexOf(page) >= 0;
+      return isPage || takesCaption(object) ? object : nullptr;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+// Fills the texts of window `form` in the language; a row whose object the
+// window lacks is reported, not filled.
+void TForm1::naplnJazyk(int form, bool czech) {
+  QWidget* window = formWindow(form);
   // The spreadsheet command's texts first: the caption of KontTisk1 that the
   // text table gives replaces the one set here.
   if (form == 1) HintExcel();
   if (window) {
     for (const InterfaceText& entry : interfaceTexts()) {
       if (entry.form != form) continue;
+      QObject* target = textTarget(entry);
+      if (!target) {
+        qWarning("Varnix: window %d has no object \"%s\" for its %s", form, entry.component,
+                 kindName(entry.kind));
+        continue;
+      }
       const QString text = entry.text(czech);
-      const QString name = QString::fromLatin1(entry.component);
       switch (entry.kind) {
         case TextKind::WindowCaption:
           window->setWindowTitle(text);
           break;
         case TextKind::Hint:
-          setHint(window->findChild<QObject*>(name), text);
+          setHint(target, text);
           break;
         case TextKind::Cell:
-          if (form == 5 && form5_) form5_->setCell(entry.column, entry.row, text);
+          form5_->setCell(entry.column, entry.row, text);
           break;
-        case TextKind::Caption: {
-          QObject* object = window->findChild<QObject*>(name);
-          if (auto* page = qobject_cast<QWidget*>(object);
-              page && page->parentWidget() && PageControl1->indexOf(page) >= 0) {
-            PageControl1->setTabText(PageControl1->indexOf(page), text);
-          } else if (auto* label = qobject_cast<QLabel*>(object)) {
-            label->setText(text);
-          } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
-            button->setText(text);
-          } else if (auto* act = qobject_cast<QAction*>(object)) {
-            act->setText(text);
-          } else if (auto* menu = qobject_cast<QMenu*>(object)) {
-            menu->setTitle(text);
-          }
+        case TextKind::Caption:
+          setCaption(PageControl1, target, text);
           break;
-        }
+        case TextKind::Composed:
+          break;
       }
     }
   }
@@ -212,17 +272,19 @@ void TForm1::loadQtTranslation(bool czech) {
 bool TForm1::screenCheck() {
   const int dpi = env_.screenDpi ? env_.screenDpi() : 96;
   if (dpi != 96) {
-    numerva::DefMessageDlg(TextCis(msg::kWarningTitle),
-                           FormatMessage(u'\t' + TextCis(6), {QString::number(dpi)}),
-                           numerva::mtWarning, numerva::mbOK, numerva::mrOk, 0);
+    numerva::DefMessageDlg(
+        TextCis(msg::kWarningTitle),
+        FormatMessage(u'\t' + TextCis(msg::kScreenDpiWarning), {QString::number(dpi)}),
+        numerva::mtWarning, numerva::mbOK, numerva::mrOk, 0);
     terminate(0);
     return false;
   }
   const int width = env_.screenWidth ? env_.screenWidth() : 1024;
   if (width < 1024) {
-    numerva::DefMessageDlg(TextCis(msg::kWarningTitle),
-                           FormatMessage(u'\t' + TextCis(7), {QString::number(width)}),
-                           numerva::mtWarning, numerva::mbOK, numerva::mrOk, 0);
+    numerva::DefMessageDlg(
+        TextCis(msg::kWarningTitle),
+        FormatMessage(u'\t' + TextCis(msg::kScreenWidthWarning), {QString::number(width)}),
+        numerva::mtWarning, numerva::mbOK, numerva::mrOk, 0);
     terminate(0);
     return false;
   }

@@ -120,8 +120,8 @@ void TForm1::DefDoplnek(int w, int h, QWidget* window) {
 
 void TForm1::BDefHodnClick() {
   const int answer =
-      numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), TextCis(26), numerva::mtConfirmation,
-                             numerva::mbYesNo, numerva::mrYes, 0);
+      numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), TextCis(msg::kDefaultValuesQuestion),
+                             numerva::mtConfirmation, numerva::mbYesNo, numerva::mrYes, 0);
   if (answer != numerva::mrYes) return;
   SpEdMinIntTestH->setText(QStringLiteral("32"));
   page1D_->CBMarks1D()->setChecked(false);
@@ -149,8 +149,8 @@ void TForm1::VpisINIsouboru1Click() {
     form4_->showFile(path);
     return;
   }
-  numerva::DefMessageDlg(TextCis(msg::kInformationTitle), TextCis(29), numerva::mtInformation,
-                         numerva::mbOK, numerva::mrOk, 0);
+  numerva::DefMessageDlg(TextCis(msg::kInformationTitle), TextCis(msg::kConfigurationMissing),
+                         numerva::mtInformation, numerva::mbOK, numerva::mrOk, 0);
 }
 
 // --- Date and time separators ------------------------------------------------

@@ -12,8 +12,6 @@
 namespace varnix {
 namespace {
 
-constexpr int kLimitOverflow = 56;
-
 // The sample buffers handed to the library: whole buffers of 10001 entries,
 // the count saying how many lead.
 struct Samples {
@@ -60,12 +58,12 @@ CoefficientRow Vypocti(const Samples& s, int k, long long poc) {
 
 QString CoefficientRow::pearsonText() const {
   if (!computed) return {};
-  return overflow ? TextCis(kLimitOverflow) : numerva::StrNaCarku1(pearson);
+  return overflow ? TextCis(msg::kLimitOverflow) : numerva::StrNaCarku1(pearson);
 }
 
 QString CoefficientRow::spearmanText() const {
   if (!computed) return {};
-  return overflow ? TextCis(kLimitOverflow) : numerva::StrNaCarku1(spearman);
+  return overflow ? TextCis(msg::kLimitOverflow) : numerva::StrNaCarku1(spearman);
 }
 
 CorrelationRows VypKorelace(const DataModel& model) {

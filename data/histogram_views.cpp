@@ -83,8 +83,8 @@ BarChartData VykresH1D(const DataModel& model, int k, bool indexMode, const QStr
                        const QString& timeText) {
   BarChartData chart;
   const QString name = model.Nadpis[k];
-  chart.leftAxisTitle = TextCis(132);
-  chart.bottomAxisTitle = name + QStringLiteral("p - ") + TextCis(123);
+  chart.leftAxisTitle = TextCis(msg::kProbabilityAxisTitle);
+  chart.bottomAxisTitle = name + QStringLiteral("p - ") + TextCis(msg::kDependentVariableAxis);
   chart.title = QStringLiteral("Histogram :     ") + name + QStringLiteral("p") +
                 QStringLiteral("      ( ") + dateText + QStringLiteral(" , ") + timeText +
                 QStringLiteral(" )");
@@ -100,10 +100,11 @@ BarChartData VykresH1D(const DataModel& model, int k, bool indexMode, const QStr
 TowerChartTitles towerChartTitles(const DataModel& model, const QString& dateText,
                                   const QString& timeText) {
   TowerChartTitles t;
-  t.leftAxisTitle = TextCis(132);
-  t.bottomAxisTitle = model.Nadpis[1] + QStringLiteral("p - ") + TextCis(123);
+  t.leftAxisTitle = TextCis(msg::kProbabilityAxisTitle);
+  t.bottomAxisTitle =
+      model.Nadpis[1] + QStringLiteral("p - ") + TextCis(msg::kDependentVariableAxis);
   t.depthAxisTitle =
-      QStringLiteral("   ") + model.Nadpis[2] + QStringLiteral("p - ") + TextCis(133);
+      QStringLiteral("   ") + model.Nadpis[2] + QStringLiteral("p - ") + TextCis(msg::kQuantity);
   t.title = QStringLiteral("Histogram :     ") + model.Nadpis[1] + QStringLiteral("p - ") +
             model.Nadpis[2] + QStringLiteral("p") + QStringLiteral("      ( ") + dateText +
             QStringLiteral(" , ") + timeText + QStringLiteral(" )");

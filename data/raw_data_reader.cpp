@@ -15,12 +15,6 @@
 namespace varnix {
 namespace {
 
-constexpr int kCountBelowTwo = 113;
-constexpr int kCountAboveTwo = 114;
-constexpr int kInvalidCount = 126;
-constexpr int kNameMissing = 9;
-constexpr int kTooManyPairs = 128;
-
 // The longest valid file: a byte order mark, the title and 10000 data lines,
 // each of the longest length in characters of up to 4 bytes (UTF-8) and CR LF.
 // The cap is longer, so the first kMaxRawDataBytes bytes of a longer file hold
@@ -135,7 +129,8 @@ std::optional<CoreFailure> refusedName(int quantity, const QString& name) {
   const bool invisible = std::any_of(name.begin(), name.end(),
                                      [](QChar c) { return c != u' ' && invisibleInName(c); });
   if (!Testuj(name) && !invisible) return std::nullopt;
-  return CoreFailure::plain(kNameMissing, {QString::number(quantity), shownName(name)});
+  return CoreFailure::plain(msg::kQuantityNameMissing,
+                            {QString::number(quantity), shownName(name)});
 }
 
 }  // namespace
@@ -204,11 +199,11 @@ RawDataResult parseRawData(const QByteArray& bytes) {
   if (!lines.empty() && tooLong(lines[0])) return failedIn(0, tooLongLine(1, lines[0]));
   QString name1, rest;
   if (!splitFirst(lineAt(0), name1, rest))
-    return failedIn(0, CoreFailure::rowError(kInvalidCount, 1, kCountBelowTwo));
+    return failedIn(0, CoreFailure::rowError(msg::kInvalidQuantityCount, 1, msg::kCountBelowTwo));
   data.Nadpis[1] = name1 + u' ';
   if (auto refused = refusedName(1, data.Nadpis[1])) return failed(*refused);
   if (rest.contains(u' '))
-    return failedIn(0, CoreFailure::rowError(kInvalidCount, 1, kCountAboveTwo));
+    return failedIn(0, CoreFailure::rowError(msg::kInvalidQuantityCount, 1, msg::kCountAboveTwo));
   data.Nadpis[2] = rest + u' ';
   if (auto refused = refusedName(2, data.Nadpis[2])) return failed(*refused);
 
@@ -216,15 +211,15 @@ RawDataResult parseRawData(const QByteArray& bytes) {
   data.pairs.reserve(std::min<std::size_t>(lines.size(), kMaxPrvku));
   for (int k = 1;; ++k) {
     if (k > kMaxPrvku)
-      return failed(CoreFailure::suffixed(kTooManyPairs, QString::number(kMaxPrvku)));
+      return failed(CoreFailure::suffixed(msg::kTooManyPairs, QString::number(kMaxPrvku)));
     if (static_cast<std::size_t>(k) < lines.size() && tooLong(lines[k]))
       return failedIn(k, tooLongLine(k, lines[k]));
     QStringView tokens[2];
     if (!splitPair(static_cast<std::size_t>(k) < lines.size() ? lines[k] : QStringView(), tokens[0],
                    tokens[1]))
-      return failedIn(k, CoreFailure::rowError(kInvalidCount, k, kCountBelowTwo));
+      return failedIn(k, CoreFailure::rowError(msg::kInvalidQuantityCount, k, msg::kCountBelowTwo));
     if (tokens[1].contains(u' ') || tokens[1].contains(u'\t'))
-      return failedIn(k, CoreFailure::rowError(kInvalidCount, k, kCountAboveTwo));
+      return failedIn(k, CoreFailure::rowError(msg::kInvalidQuantityCount, k, msg::kCountAboveTwo));
     std::array<double, 2> pair{};
     for (int c = 0; c < 2; ++c) {
       const std::optional<double> value = readDecimal(tokens[c]);
@@ -263,7 +258,8 @@ RawDataResult readRawData(QIODevice& device, const CoreFailure& unreadable, qint
   // Longer than the cap: with the cap of the limits, its first bytes already
   // fail (too many pairs or a too long line); a part is never taken for the whole.
   RawDataResult result = parseRawData(bytes.first(byteCap));
-  if (result.data) return failed(CoreFailure::suffixed(kTooManyPairs, QString::number(kMaxPrvku)));
+  if (result.data)
+    return failed(CoreFailure::suffixed(msg::kTooManyPairs, QString::number(kMaxPrvku)));
   return result;
 }
 

@@ -25,15 +25,15 @@ QString histogramHeading(const DataModel& model, int column) {
     case 2:
       return QStringLiteral("   ") + model.Nadpis[2] + u'p';
     case 3:
-      return TextCis(122);
+      return TextCis(msg::kFrequencyHeading);
     case 4:
-      return TextCis(121);
+      return TextCis(msg::kProbabilityHeading);
   }
   return {};
 }
 
 QString rawHeading(const DataModel& model, int c) {
-  return kFourBlanks + model.Nadpis[c] + TextCis(129);
+  return kFourBlanks + model.Nadpis[c] + TextCis(msg::kRealValueSuffix);
 }
 
 // The class midpoints and values of quantity k lie between its bounds, and a
@@ -159,7 +159,7 @@ QString GlobalHistogramTableModel::cell(int column, int row) const {
   if (row == 0) return column == 0 ? QStringLiteral("        p") : histogramHeading(model_, column);
   const int r = static_cast<int>(cells_.size());
   if (row == r + 1) {
-    if (column == 2) return TextCis(127);
+    if (column == 2) return TextCis(msg::kTotal);
     if (column == 3) return countText(totalCount_);
     if (column == 4) return StrNaCarku5(totalProbability_);
     return {};
@@ -208,13 +208,13 @@ QString OneDTableModel::cell(int column, int row) const {
   if (row == 0) {
     if (column == 0) return QStringLiteral("        p");
     if (column == 1) return QStringLiteral("   ") + model_.Nadpis[k_] + u'p';
-    if (column == 2) return TextCis(122);
-    if (column == 3) return TextCis(121);
+    if (column == 2) return TextCis(msg::kFrequencyHeading);
+    if (column == 3) return TextCis(msg::kProbabilityHeading);
     return {};
   }
   const int m = listedClasses();
   if (row == m + 1) {
-    if (column == 1) return TextCis(127);
+    if (column == 1) return TextCis(msg::kTotal);
     if (column == 2) return countText(listing_.totalCount);
     if (column == 3) return StrNaCarku5(listing_.totalProbability);
     return {};
@@ -259,7 +259,7 @@ QString TwoDTableModel::cell(int column, int row) const {
     return column == 0 ? QStringLiteral("  p  ( index )") : histogramHeading(model_, column);
   const int r = static_cast<int>(view_.rows.size());
   if (row == r + 1) {
-    if (column == 2) return TextCis(127);
+    if (column == 2) return TextCis(msg::kTotal);
     if (column == 3) return countText(view_.totalFrequency);
     if (column == 4) return StrNaCarku5(view_.totalProbability);
     return {};

@@ -1,34 +1,22 @@
 #include "texts/added_texts.h"
 
+#include "texts/interface_texts.h"
+
 namespace varnix {
 
 QString chartToolText(ChartToolText which, bool czechLanguage) {
-  struct Pair {
-    const char16_t* czech;
-    const char16_t* english;
+  // In the order of ChartToolText.
+  static constexpr const char* keys[] = {
+      "chart.resetView",       "chart.zoomIn",    "chart.zoomOut",
+      "chart.front",           "chart.side",      "chart.top",
+      "chart.oblique",         "chart.copy",      "chart.saveImage",
+      "chart.saveDialogTitle", "chart.pngFilter", "chart.svgFilter",
   };
-  static const Pair texts[] = {
-      {u"Výchozí pohled", u"Reset view"},
-      {u"Přiblížit", u"Zoom in"},
-      {u"Oddálit", u"Zoom out"},
-      {u"Zepředu", u"Front"},
-      {u"Z boku", u"Side"},
-      {u"Shora", u"Top"},
-      {u"Šikmo", u"Oblique"},
-      {u"Kopírovat", u"Copy"},
-      {u"Uložit obrázek", u"Save image"},
-      {u"Uložit graf", u"Save chart"},
-      {u"Obrázek PNG (*.png)", u"PNG image (*.png)"},
-      {u"Kresba SVG (*.svg)", u"SVG drawing (*.svg)"},
-  };
-  const Pair& pair = texts[static_cast<int>(which)];
-  return QString::fromUtf16(czechLanguage ? pair.czech : pair.english);
+  return composedText(keys[static_cast<int>(which)], czechLanguage);
 }
 
 QString correlationTableN(int N, bool czechLanguage) {
-  return (czechLanguage ? QString::fromUtf16(u" Počet intervalů  N = ")
-                        : QStringLiteral(" Number of intervals  N = ")) +
-         QString::number(N);
+  return composedText("correlation.intervalCount", czechLanguage).arg(N);
 }
 
 }  // namespace varnix

@@ -1,4 +1,4 @@
-// Texts the program shows beyond the windows' designed captions, in both
+// Accessors of Composed interface texts (texts/interface_texts.h) in both
 // languages: the chart toolbars and the N that the correlation table describes.
 #pragma once
 

@@ -1,7 +1,8 @@
 // Texts of the Dependence page that the page composes with data (captions
 // with n and N, row and column headings of its three tables, "not defined",
 // the warning), and the spreadsheet command's texts on that page, in both
-// languages. The page's fixed captions and hints are interface texts.
+// languages, gathered from the Composed interface texts ("dependence.*"). The
+// page's fixed captions and hints are interface texts of their widgets.
 #pragma once
 
 #include <QtCore/QString>

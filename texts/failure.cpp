@@ -67,8 +67,9 @@ QString CoreFailure::text() const {
       break;
     case Kind::RowError: {
       const QString detail = detailMessage ? TextCis(detailMessage) : detailText;
-      text = TextCis(message) + QStringLiteral("\r\n") + TextCis(130) + QString::number(row) +
-             TextCis(131) + QStringLiteral("\r\n\r\n\t") + detail;
+      text = TextCis(message) + QStringLiteral("\r\n") + TextCis(msg::kOnRow) +
+             QString::number(row) + TextCis(msg::kRowOfDataFile) + QStringLiteral("\r\n\r\n\t") +
+             detail;
       break;
     }
   }

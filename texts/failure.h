@@ -5,6 +5,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "texts/message_catalogue.h"
+
 namespace varnix {
 
 // Fills the "%s" places of a catalogue text with the arguments, in order.
@@ -19,7 +21,7 @@ struct CoreFailure {
   Kind kind = Kind::Message;
   int message = 0;
   QStringList args;
-  int titleMessage = 3;  // error
+  int titleMessage = msg::kErrorTitle;
   // Row errors only: the row and the detail; the detail is either message
   // `detailMessage` or, when that is 0, the text `detailText`.
   int row = 0;

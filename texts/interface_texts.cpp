@@ -1,6 +1,19 @@
 #include "texts/interface_texts.h"
 
+#include <mutex>
+#include <unordered_map>
+
 namespace varnix {
+namespace {
+
+std::mutex missingKeysMutex;
+
+std::vector<std::string>& missingKeys() {
+  static std::vector<std::string> keys;
+  return keys;
+}
+
+}  // namespace
 
 // Captions and hints of the windows, Czech and English. A hint holds a short
 // part (the tooltip) and a long part (the status bar) separated by the first
@@ -249,21 +262,156 @@ const std::vector<InterfaceText>& interfaceTexts() {
       {1, TextKind::Hint, "Posledni1", 0, 0,
        u"Poslední soubory| Naposledy otevřené soubory prvotních dat",
        u"Recent files| Raw data files opened last"},
+      // Composed texts, by key. The chart toolbars of pages 3 to 5.
+      {0, TextKind::Composed, "chart.resetView", 0, 0, u"Výchozí pohled", u"Reset view"},
+      {0, TextKind::Composed, "chart.zoomIn", 0, 0, u"Přiblížit", u"Zoom in"},
+      {0, TextKind::Composed, "chart.zoomOut", 0, 0, u"Oddálit", u"Zoom out"},
+      {0, TextKind::Composed, "chart.front", 0, 0, u"Zepředu", u"Front"},
+      {0, TextKind::Composed, "chart.side", 0, 0, u"Z boku", u"Side"},
+      {0, TextKind::Composed, "chart.top", 0, 0, u"Shora", u"Top"},
+      {0, TextKind::Composed, "chart.oblique", 0, 0, u"Šikmo", u"Oblique"},
+      {0, TextKind::Composed, "chart.copy", 0, 0, u"Kopírovat", u"Copy"},
+      {0, TextKind::Composed, "chart.saveImage", 0, 0, u"Uložit obrázek", u"Save image"},
+      {0, TextKind::Composed, "chart.saveDialogTitle", 0, 0, u"Uložit graf", u"Save chart"},
+      {0, TextKind::Composed, "chart.pngFilter", 0, 0, u"Obrázek PNG (*.png)",
+       u"PNG image (*.png)"},
+      {0, TextKind::Composed, "chart.svgFilter", 0, 0, u"Kresba SVG (*.svg)",
+       u"SVG drawing (*.svg)"},
+      // Heading cell (0, 0) of the correlation table; %1: N.
+      {0, TextKind::Composed, "correlation.intervalCount", 0, 0, u" Počet intervalů  N = %1",
+       u" Number of intervals  N = %1"},
+      // The spreadsheet command on pages 2 and 3; %1: "1-D" or "2-D".
+      {0, TextKind::Composed, "spreadsheet.histogramHint", 0, 0,
+       u"Uložit Histogram %1 do Excelu|Popis zobrazeného histogramu uloží do tabulky aplikace "
+       u"Excel",
+       u"Save Histogram %1 to Excel|Save description of the selected histogram to the WorkSheeps "
+       u"of the Excel application"},
+      {0, TextKind::Composed, "spreadsheet.histogramCaption", 0, 0,
+       u"Uložit &Histogram %1 do Excelu", u"Save &Histogram %1 to Excel"},
+      // The Dependence page: the raw data table (%1: number of pairs).
+      {0, TextKind::Composed, "dependence.rawCaption", 0, 0, u"Prvotní data :  n = %1 dvojic",
+       u"Raw data :  n = %1 pairs"},
+      {0, TextKind::Composed, "dependence.rawHeading.measure", 0, 0, u"  Míra závislosti",
+       u"  Measure of dependence"},
+      {0, TextKind::Composed, "dependence.rawHeading.coefficient", 0, 0, u"  Koeficient",
+       u"  Coefficient"},
+      {0, TextKind::Composed, "dependence.rawHeading.pValue", 0, 0, u"  p-hodnota", u"  p-value"},
+      {0, TextKind::Composed, "dependence.rawHeading.interval", 0, 0,
+       u"  95% interval spolehlivosti", u"  95% confidence interval"},
+      {0, TextKind::Composed, "dependence.rawRow.pearson", 0, 0, u"  Pearson r", u"  Pearson r"},
+      {0, TextKind::Composed, "dependence.rawRow.spearman", 0, 0, u"  Spearman ρ", u"  Spearman ρ"},
+      {0, TextKind::Composed, "dependence.rawRow.kendall", 0, 0, u"  Kendall τ-b",
+       u"  Kendall τ-b"},
+      // The test of independence (%1: N, %2 x %3: rows and columns kept).
+      {0, TextKind::Composed, "dependence.tableCaption", 0, 0,
+       u"Histogram 2D statisticky závislých veličin :  N = %1  ( tabulka %2 x %3 bez prázdných "
+       u"řádků a sloupců )",
+       u"Histogram 2D of statistically dependent variables :  N = %1  ( %2 x %3 table without "
+       u"empty rows and columns )"},
+      {0, TextKind::Composed, "dependence.tableHeading.test", 0, 0, u"  Test nezávislosti",
+       u"  Test of independence"},
+      {0, TextKind::Composed, "dependence.tableHeading.value", 0, 0, u"  Hodnota", u"  Value"},
+      {0, TextKind::Composed, "dependence.tableHeading.pValue", 0, 0, u"  p-hodnota", u"  p-value"},
+      {0, TextKind::Composed, "dependence.tableRow.chi2", 0, 0, u"  χ² (Pearson)",
+       u"  χ² (Pearson)"},
+      {0, TextKind::Composed, "dependence.tableRow.degreesOfFreedom", 0, 0, u"  Stupně volnosti",
+       u"  Degrees of freedom"},
+      {0, TextKind::Composed, "dependence.tableRow.g", 0, 0, u"  G (věrohodnostní poměr)",
+       u"  G (likelihood ratio)"},
+      {0, TextKind::Composed, "dependence.tableRow.cramersV", 0, 0, u"  Cramérovo V",
+       u"  Cramér's V"},
+      {0, TextKind::Composed, "dependence.tableRow.mutualInformation", 0, 0,
+       u"  Vzájemná informace (naty)", u"  Mutual information (nats)"},
+      {0, TextKind::Composed, "dependence.tableRow.normalisedMutualInformation", 0, 0,
+       u"  Normovaná vzájemná informace", u"  Normalised mutual information"},
+      {0, TextKind::Composed, "dependence.tableRow.lowCells", 0, 0,
+       u"  Buňky s očekávanou četností < 5", u"  Cells with expected count < 5"},
+      {0, TextKind::Composed, "dependence.lowCells", 0, 0, u" %1 z %2", u" %1 of %2"},
+      {0, TextKind::Composed, "dependence.warning", 0, 0,
+       u"Více než pětina buněk má očekávanou četnost menší než 5 : aproximace χ² je nespolehlivá.",
+       u"More than a fifth of the cells expect fewer than 5 : the χ² approximation is poor."},
+      // The bin rules (%1 of a count heading: the quantity's name).
+      {0, TextKind::Composed, "dependence.binsCaption", 0, 0,
+       u"Počet tříd podle obvyklých pravidel (N programu : 4..150)",
+       u"Number of bins by the usual rules (N of the program : 4..150)"},
+      {0, TextKind::Composed, "dependence.binsHeading.rule", 0, 0, u"  Pravidlo", u"  Rule"},
+      {0, TextKind::Composed, "dependence.binsHeading.count", 0, 0, u"  %1tříd", u"  %1bins"},
+      {0, TextKind::Composed, "dependence.binsHeading.N", 0, 0, u"  N", u"  N"},
+      {0, TextKind::Composed, "dependence.rule.sturges", 0, 0, u"  Sturges", u"  Sturges"},
+      {0, TextKind::Composed, "dependence.rule.rice", 0, 0, u"  Rice", u"  Rice"},
+      {0, TextKind::Composed, "dependence.rule.squareRoot", 0, 0, u"  Odmocnina", u"  Square root"},
+      {0, TextKind::Composed, "dependence.rule.scott", 0, 0, u"  Scott", u"  Scott"},
+      {0, TextKind::Composed, "dependence.rule.freedmanDiaconis", 0, 0, u"  Freedman-Diaconis",
+       u"  Freedman-Diaconis"},
+      {0, TextKind::Composed, "dependence.rule.doane", 0, 0, u"  Doane", u"  Doane"},
+      {0, TextKind::Composed, "dependence.rule.auto", 0, 0, u"  Auto", u"  Auto"},
+      {0, TextKind::Composed, "dependence.notDefined", 0, 0, u" není definováno", u" not defined"},
+      {0, TextKind::Composed, "dependence.sheetName", 0, 0, u"Závislost", u"Dependence"},
+      {0, TextKind::Composed, "dependence.spreadsheetHint", 0, 0,
+       u"Uložit Závislost do Excelu|Tabulky stránky Závislost uloží do tabulky aplikace Excel",
+       u"Save Dependence to Excel|Save the tables of the Dependence page to the WorkSheet of the "
+       u"Excel application"},
+      {0, TextKind::Composed, "dependence.spreadsheetCaption", 0, 0, u"Uložit &Závislost do Excelu",
+       u"Save &Dependence to Excel"},
+      // The joint map on page 3: titles of the contents, colour bars, key.
+      {0, TextKind::Composed, "map.dependentTitle", 0, 0, u"Závislé veličiny: pravděpodobnosti",
+       u"Dependent: probabilities"},
+      {0, TextKind::Composed, "map.independentTitle", 0, 0,
+       u"Nezávislé veličiny: součin okrajových pravděpodobností",
+       u"Independent: product of the marginal probabilities"},
+      {0, TextKind::Composed, "map.residualTitle", 0, 0,
+       u"Reziduum: (pozorováno − očekáváno) / √očekáváno",
+       u"Residual: (observed − expected) / √expected"},
+      {0, TextKind::Composed, "map.probabilityBar", 0, 0, u"Pravděpodobnost", u"Probability"},
+      {0, TextKind::Composed, "map.residualBar", 0, 0, u"Pearsonovo reziduum", u"Pearson residual"},
+      {0, TextKind::Composed, "map.emptyCell", 0, 0, u"prázdná buňka", u"empty cell"},
+      {0, TextKind::Composed, "map.morePairs", 0, 0, u"víc párů, než se čeká",
+       u"more pairs than expected"},
+      {0, TextKind::Composed, "map.fewerPairs", 0, 0, u"méně párů, než se čeká",
+       u"fewer pairs than expected"},
+      // The text for the cell under the mouse; the class pair "i, j)" follows.
+      {0, TextKind::Composed, "map.cellClasses", 0, 0, u"Třída (i, j): (", u"Class (i, j): ("},
+      {0, TextKind::Composed, "map.count", 0, 0, u"Počet: ", u"Count: "},
+      {0, TextKind::Composed, "map.productCount", 0, 0, u"Počet (n₁·n₂): ", u"Count (n₁·n₂): "},
+      {0, TextKind::Composed, "map.probability", 0, 0, u"Pravděpodobnost: ", u"Probability: "},
+      {0, TextKind::Composed, "map.observed", 0, 0, u"Pozorováno: ", u"Observed: "},
+      {0, TextKind::Composed, "map.expected", 0, 0, u"Očekáváno při nezávislosti: ",
+       u"Expected if independent: "},
+      {0, TextKind::Composed, "map.residual", 0, 0, u"Pearsonovo reziduum: ",
+       u"Pearson residual: "},
+      {0, TextKind::Composed, "map.residualUndefined", 0, 0, u"nedefinováno (prázdná třída)",
+       u"undefined (empty class)"},
   };
   return texts;
 }
 
+QString composedText(std::string_view key, bool czechLanguage) {
+  static const auto* const rows = [] {
+    auto* byKey = new std::unordered_map<std::string_view, const InterfaceText*>;
+    for (const InterfaceText& entry : interfaceTexts())
+      if (entry.kind == TextKind::Composed) byKey->emplace(entry.component, &entry);
+    return byKey;
+  }();
+  if (const auto found = rows->find(key); found != rows->end())
+    return found->second->text(czechLanguage);
+  {
+    const std::lock_guard<std::mutex> lock(missingKeysMutex);
+    missingKeys().emplace_back(key);
+  }
+  const QString shown = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+  qWarning("Varnix: no interface text with the key \"%s\"", qPrintable(shown));
+  return u'[' + shown + u']';
+}
+
+std::vector<std::string> missingTextKeys() {
+  const std::lock_guard<std::mutex> lock(missingKeysMutex);
+  return missingKeys();
+}
+
 SpreadsheetTexts spreadsheetTexts(bool twoDimensional, bool czechLanguage) {
   const QString d = twoDimensional ? QStringLiteral("2-D") : QStringLiteral("1-D");
-  if (czechLanguage)
-    return {QString::fromUtf16(u"Uložit Histogram ") + d +
-                QString::fromUtf16(u" do Excelu|Popis zobrazeného histogramu uloží do tabulky "
-                                   u"aplikace Excel"),
-            QString::fromUtf16(u"Uložit &Histogram ") + d + QString::fromUtf16(u" do Excelu")};
-  return {QStringLiteral("Save Histogram ") + d +
-              QStringLiteral(" to Excel|Save description of the selected histogram to the "
-                             "WorkSheeps of the Excel application"),
-          QStringLiteral("Save &Histogram ") + d + QStringLiteral(" to Excel")};
+  return {composedText("spreadsheet.histogramHint", czechLanguage).arg(d),
+          composedText("spreadsheet.histogramCaption", czechLanguage).arg(d)};
 }
 
 }  // namespace varnix

@@ -1,9 +1,13 @@
-// The fixed captions and hints of the windows in both languages, as data: the
-// fill routines walk these rows, so adding a window's texts is adding rows.
+// The interface texts in both languages, as one table: the fixed captions and
+// hints of the windows, keyed by window number and object name, which the fill
+// routines walk, and the texts the program composes with data, keyed by a text
+// key and looked up by composedText. Adding a text is adding a row.
 #pragma once
 
 #include <QtCore/QString>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace varnix {
@@ -13,12 +17,13 @@ enum class TextKind {
   Hint,           // "short|long": tooltip and status bar text
   WindowCaption,  // title of the window itself
   Cell,           // a heading cell (column, row) of a table
+  Composed,       // a text the program joins with data, found by its key
 };
 
 struct InterfaceText {
-  int form;  // window number: 1 main, 2 about, 4 listing, 5 correlation table
+  int form;  // window number: 1 main, 2 about, 4 listing, 5 correlation table; 0 Composed
   TextKind kind;
-  const char* component;  // object name of the component
+  const char* component;  // object name of the component, or the key of a Composed text
   int column;             // Cell only
   int row;
   const char16_t* czech;
@@ -30,6 +35,13 @@ struct InterfaceText {
 };
 
 const std::vector<InterfaceText>& interfaceTexts();
+
+// The Composed text with the key `key` ("map.residualBar"). A key without a
+// row gives "[key]", warns and is remembered in missingTextKeys.
+QString composedText(std::string_view key, bool czechLanguage);
+
+// The keys composedText was asked for and did not find, in the order asked.
+std::vector<std::string> missingTextKeys();
 
 // The spreadsheet command's hint and menu caption for page 2 (one-dimensional)
 // or page 3 (two-dimensional).

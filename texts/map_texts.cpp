@@ -1,58 +1,35 @@
 #include "texts/map_texts.h"
 
+#include "texts/interface_texts.h"
+
 namespace varnix {
 namespace {
 
-QString t(const char16_t* text) {
-  return QString::fromUtf16(text);
-}
-
-MapTexts czech() {
+MapTexts lookUp(bool cz) {
   MapTexts m;
-  m.contentTitles = {t(u"Závislé veličiny: pravděpodobnosti"),
-                     t(u"Nezávislé veličiny: součin okrajových pravděpodobností"),
-                     t(u"Reziduum: (pozorováno − očekáváno) / √očekáváno")};
-  m.probabilityBar = t(u"Pravděpodobnost");
-  m.residualBar = t(u"Pearsonovo reziduum");
-  m.emptyCell = t(u"prázdná buňka");
-  m.morePairs = t(u"víc párů, než se čeká");
-  m.fewerPairs = t(u"méně párů, než se čeká");
-  m.cellClasses = t(u"Třída (i, j): (");
-  m.count = t(u"Počet: ");
-  m.productCount = t(u"Počet (n₁·n₂): ");
-  m.probability = t(u"Pravděpodobnost: ");
-  m.observed = t(u"Pozorováno: ");
-  m.expected = t(u"Očekáváno při nezávislosti: ");
-  m.residual = t(u"Pearsonovo reziduum: ");
-  m.residualUndefined = t(u"nedefinováno (prázdná třída)");
-  return m;
-}
-
-MapTexts english() {
-  MapTexts m;
-  m.contentTitles = {t(u"Dependent: probabilities"),
-                     t(u"Independent: product of the marginal probabilities"),
-                     t(u"Residual: (observed − expected) / √expected")};
-  m.probabilityBar = t(u"Probability");
-  m.residualBar = t(u"Pearson residual");
-  m.emptyCell = t(u"empty cell");
-  m.morePairs = t(u"more pairs than expected");
-  m.fewerPairs = t(u"fewer pairs than expected");
-  m.cellClasses = t(u"Class (i, j): (");
-  m.count = t(u"Count: ");
-  m.productCount = t(u"Count (n₁·n₂): ");
-  m.probability = t(u"Probability: ");
-  m.observed = t(u"Observed: ");
-  m.expected = t(u"Expected if independent: ");
-  m.residual = t(u"Pearson residual: ");
-  m.residualUndefined = t(u"undefined (empty class)");
+  m.contentTitles = {composedText("map.dependentTitle", cz),
+                     composedText("map.independentTitle", cz),
+                     composedText("map.residualTitle", cz)};
+  m.probabilityBar = composedText("map.probabilityBar", cz);
+  m.residualBar = composedText("map.residualBar", cz);
+  m.emptyCell = composedText("map.emptyCell", cz);
+  m.morePairs = composedText("map.morePairs", cz);
+  m.fewerPairs = composedText("map.fewerPairs", cz);
+  m.cellClasses = composedText("map.cellClasses", cz);
+  m.count = composedText("map.count", cz);
+  m.productCount = composedText("map.productCount", cz);
+  m.probability = composedText("map.probability", cz);
+  m.observed = composedText("map.observed", cz);
+  m.expected = composedText("map.expected", cz);
+  m.residual = composedText("map.residual", cz);
+  m.residualUndefined = composedText("map.residualUndefined", cz);
   return m;
 }
 
 }  // namespace
 
 const MapTexts& mapTexts(bool czechLanguage) {
-  static const MapTexts cs = czech(), en = english();
+  static const MapTexts cs = lookUp(true), en = lookUp(false);
   return czechLanguage ? cs : en;
 }
 

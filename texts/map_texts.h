@@ -1,4 +1,5 @@
-// Texts of the joint map on page 3 in both languages: the title of each
+// Texts of the joint map on page 3 in both languages, gathered from the
+// Composed interface texts ("map.*"): the title of each
 // content, the colour bar's title, the key, and the labels of the text shown
 // for the cell under the mouse. The switches and hints that choose the map
 // are interface texts.

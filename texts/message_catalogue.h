@@ -15,17 +15,62 @@ void NastavCestinu(bool value);
 // "TextCis[i] neexistuje !") for a number without an entry.
 QString TextCis(int i);
 
-// Numbers of the messages that the program composes with data.
+// The numbers of the messages the program shows, by what they say; callers
+// name them here instead of writing the number.
 namespace msg {
+// Titles of the four kinds of message dialog.
 inline constexpr int kConfirmationTitle = 1;
 inline constexpr int kInformationTitle = 2;
 inline constexpr int kErrorTitle = 3;
 inline constexpr int kWarningTitle = 4;
+// The screen check at start (%s: the screen's dpi or width).
+inline constexpr int kScreenDpiWarning = 6;
+inline constexpr int kScreenWidthWarning = 7;
+// Reading raw data: the head of a row error, its details, and the others.
+inline constexpr int kQuantityNameMissing = 9;  // %s: quantity number, name given
+inline constexpr int kInvalidQuantityCount = 126;
+inline constexpr int kCountBelowTwo = 113;
+inline constexpr int kCountAboveTwo = 114;
+inline constexpr int kTooManyPairs = 128;  // the maximum follows
+inline constexpr int kOnRow = 130;         // the row number follows
+inline constexpr int kRowOfDataFile = 131;
 inline constexpr int kInvalidNumber = 115;
 inline constexpr int kRangeTooLarge = 116;
-inline constexpr int kSettingsNotSaved = 117;
 inline constexpr int kFileMissing = 112;
+// Questions and notices of the commands.
+inline constexpr int kOverwriteQuestion = 21;
 inline constexpr int kWriteError = 22;
+inline constexpr int kDefaultValuesQuestion = 26;
+inline constexpr int kConfigurationMissing = 29;
+inline constexpr int kExitQuestion = 33;
+inline constexpr int kDirectories = 34;  // %s: program, raw data and histogram folders
+inline constexpr int kBreakSweepQuestion = 57;
+inline constexpr int kSettingsNotSaved = 117;
+// The about window.
+inline constexpr int kMailProgramError = 61;
+inline constexpr int kVersion = 62;
+// The chart of the correlation coefficients over N (page 4).
+inline constexpr int kCoefficientChartTitle = 37;
+inline constexpr int kCoefficientAxisTitle = 38;
+inline constexpr int kCoefficientIntervalAxisTitle = 39;
+inline constexpr int kRawDataTitlePrefix = 41;  // the file name and " )" follow
+// The chart of the numerical correlation indices over N (page 5).
+inline constexpr int kIndexChartTitle = 51;
+inline constexpr int kIndexIntervalAxisTitle = 52;
+inline constexpr int kIndexAxisTitle = 53;
+inline constexpr int kDependentSeries = 54;
+inline constexpr int kIndependentSeries = 55;
+// A coefficient the library could not compute.
+inline constexpr int kLimitOverflow = 56;
+// Headings of the histogram tables and charts.
+inline constexpr int kProbabilityHeading = 121;
+inline constexpr int kFrequencyHeading = 122;
+inline constexpr int kDependentVariableAxis = 123;
+inline constexpr int kSimpleHistogramPrefix = 125;  // the quantity's name follows
+inline constexpr int kTotal = 127;
+inline constexpr int kRealValueSuffix = 129;  // after a quantity's name: its raw values
+inline constexpr int kProbabilityAxisTitle = 132;
+inline constexpr int kQuantity = 133;
 // Reasons, appended after a message (CoreFailure::reasonMessage).
 inline constexpr int kReasonDirectory = 135;
 inline constexpr int kReasonUnreadable = 136;

@@ -137,9 +137,9 @@ void Histogram1DPage::setSelectedItem(int item) {
 
 void Histogram1DPage::showComputed(bool drawChart) {
   NaplnStringH1D(1);
-  label5_->setText(TextCis(125) + model_.Nadpis[1] + u'p');
+  label5_->setText(TextCis(msg::kSimpleHistogramPrefix) + model_.Nadpis[1] + u'p');
   NaplnStringH1D(2);
-  label6_->setText(TextCis(125) + model_.Nadpis[2] + u'p');
+  label6_->setText(TextCis(msg::kSimpleHistogramPrefix) + model_.Nadpis[2] + u'p');
   setSelectedItem(0);
   if (drawChart) VykresH1D(1);
   labelMode_->setItemText(1, QStringLiteral("Value  ") + model_.Nadpis[1] + QStringLiteral(" p"));

@@ -285,7 +285,7 @@ TEST_F(StartFile, OpensTheFileOnceTheWindowIsShown) {
   EXPECT_EQ(window->recentFiles().files(), QStringList{kExample});
 }
 
-TEST_F(StartFile, AMissingFileGivesTheOpenCommandsMessage) {  // message 112
+TEST_F(StartFile, AMissingFileGivesTheOpenCommandsMessage) {  // msg::kFileMissing
   SeenDialog seen;
   answer(seen, "OK");
   startWith(dir.filePath("gone.txt"));

@@ -422,7 +422,7 @@ TEST_F(MainWindow, LanguageSwitch) {
   EXPECT_EQ(child<QMenu>("Soubor1")->title(), "&Soubor");
   EXPECT_EQ(window->listingWindow()->windowTitle(),
             "  Varnix :   Inicializace souboru - Varnix.INI");
-  EXPECT_EQ(TextCis(1), QString::fromUtf16(u"P o t v r z e n í"));
+  EXPECT_EQ(TextCis(msg::kConfirmationTitle), QString::fromUtf16(u"P o t v r z e n í"));
   // Headings follow the language; the two-dimensional page is shown.
   EXPECT_EQ(child<GridView>("StringGrid9")->model()->headerData(0, Qt::Horizontal).toString(),
             "    Load_kN skut");
@@ -508,7 +508,7 @@ TEST_F(MainWindow, ConfigurationListing) {
   answer(missing, "OK");
   window->VpisINIsouboru1Click();
   EXPECT_EQ(missing.title, "I n f o r m a t i o n");
-  EXPECT_EQ(missing.text, TextCis(29));
+  EXPECT_EQ(missing.text, TextCis(msg::kConfigurationMissing));
   writeConfig("[--  Setting  --]\nDateSeparator=46\n");
   QFile::rename(dir.filePath("Varnix.INI"), dir.filePath("varnix.ini"));
   window->VpisINIsouboru1Click();

@@ -7,6 +7,7 @@ namespace {
 
 using varnix::NastavCestinu;
 using varnix::TextCis;
+namespace msg = varnix::msg;
 
 class Catalogue : public ::testing::Test {
  protected:
@@ -49,11 +50,11 @@ TEST_F(Catalogue, EntriesInBothLanguages) {
 }
 
 TEST_F(Catalogue, StartsInEnglishAndFollowsTheSwitchBetweenCalls) {
-  EXPECT_EQ(TextCis(1), "C o n f i r m a t i o n");
+  EXPECT_EQ(TextCis(msg::kConfirmationTitle), "C o n f i r m a t i o n");
   NastavCestinu(true);
-  EXPECT_EQ(TextCis(1), QString::fromUtf16(u"P o t v r z e n í"));
+  EXPECT_EQ(TextCis(msg::kConfirmationTitle), QString::fromUtf16(u"P o t v r z e n í"));
   NastavCestinu(false);
-  EXPECT_EQ(TextCis(1), "C o n f i r m a t i o n");
+  EXPECT_EQ(TextCis(msg::kConfirmationTitle), "C o n f i r m a t i o n");
 }
 
 TEST_F(Catalogue, FallbackForNumbersWithoutEntry) {
@@ -67,9 +68,72 @@ TEST_F(Catalogue, FallbackForNumbersWithoutEntry) {
 
 TEST_F(Catalogue, ConfigurationFileMissingHasATextInBothLanguages) {
   NastavCestinu(true);
-  EXPECT_FALSE(TextCis(29).startsWith("TextCis["));
+  EXPECT_FALSE(TextCis(msg::kConfigurationMissing).startsWith("TextCis["));
   NastavCestinu(false);
-  EXPECT_FALSE(TextCis(29).startsWith("TextCis["));
+  EXPECT_FALSE(TextCis(msg::kConfigurationMissing).startsWith("TextCis["));
+}
+
+// A named number that lost its entry would show the fallback text.
+TEST_F(Catalogue, EveryNamedNumberHasAnEntry) {
+  const int named[] = {
+      msg::kConfirmationTitle,
+      msg::kInformationTitle,
+      msg::kErrorTitle,
+      msg::kWarningTitle,
+      msg::kScreenDpiWarning,
+      msg::kScreenWidthWarning,
+      msg::kQuantityNameMissing,
+      msg::kInvalidQuantityCount,
+      msg::kCountBelowTwo,
+      msg::kCountAboveTwo,
+      msg::kTooManyPairs,
+      msg::kOnRow,
+      msg::kRowOfDataFile,
+      msg::kInvalidNumber,
+      msg::kRangeTooLarge,
+      msg::kFileMissing,
+      msg::kOverwriteQuestion,
+      msg::kWriteError,
+      msg::kDefaultValuesQuestion,
+      msg::kConfigurationMissing,
+      msg::kExitQuestion,
+      msg::kDirectories,
+      msg::kBreakSweepQuestion,
+      msg::kSettingsNotSaved,
+      msg::kMailProgramError,
+      msg::kVersion,
+      msg::kCoefficientChartTitle,
+      msg::kCoefficientAxisTitle,
+      msg::kCoefficientIntervalAxisTitle,
+      msg::kRawDataTitlePrefix,
+      msg::kIndexChartTitle,
+      msg::kIndexIntervalAxisTitle,
+      msg::kIndexAxisTitle,
+      msg::kDependentSeries,
+      msg::kIndependentSeries,
+      msg::kLimitOverflow,
+      msg::kProbabilityHeading,
+      msg::kFrequencyHeading,
+      msg::kDependentVariableAxis,
+      msg::kSimpleHistogramPrefix,
+      msg::kTotal,
+      msg::kRealValueSuffix,
+      msg::kProbabilityAxisTitle,
+      msg::kQuantity,
+      msg::kReasonDirectory,
+      msg::kReasonUnreadable,
+      msg::kReasonLoneCr,
+      msg::kReasonNotRegularFile,
+      msg::kReasonStandardOutput,
+      msg::kWorkbookKept,
+      msg::kOpenFolder,
+      msg::kWorkbookSaved,
+      msg::kRecentFileMissing,
+  };
+  for (bool czech : {true, false}) {
+    NastavCestinu(czech);
+    for (int number : named) EXPECT_FALSE(TextCis(number).startsWith("TextCis[")) << number;
+  }
 }
 
 }  // namespace
