@@ -182,7 +182,7 @@ void TForm1::saveHistogramFile(const QString& path) {
     const int answer =
         numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), FormatMessage(TextCis(21), {path}),
                                numerva::mtConfirmation, numerva::mbYesNo, numerva::mrYes, 0);
-    if (answer == numerva::mrNo) return;
+    if (answer != numerva::mrYes) return;
   }
   const QFileInfo info(path);
   FileName1 = info.fileName();
