@@ -50,7 +50,8 @@ detail::WidgetsModule loadWidgetsModule(bool& loaded) {
   }
   loaded = module.messageDialog && module.centreLabel;
   if (!loaded) {
-    moduleFailure = QStringLiteral("cannot load " NUMERVA_WIDGETS_MODULE ": ") + library.errorString();
+    moduleFailure =
+        QStringLiteral("cannot load " NUMERVA_WIDGETS_MODULE ": ") + library.errorString();
     std::fprintf(stderr, "numerva: %s\n", qPrintable(moduleFailure));
   }
   // The module stays loaded until the program ends.

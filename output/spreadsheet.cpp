@@ -103,7 +103,8 @@ CellValue cellValueOf(const QString& text) {
   }
   if (!numerva::detail::isDecimalLiteral(literal)) return value;
   // The tables' own shapes have digits on both sides of a point.
-  const std::string_view mantissa = std::string_view(literal).substr(0, literal.find_first_of("eE"));
+  const std::string_view mantissa =
+      std::string_view(literal).substr(0, literal.find_first_of("eE"));
   const std::size_t point = mantissa.find('.');
   if (point != std::string_view::npos &&
       (point == mantissa.find_first_not_of("+-") || point + 1 == mantissa.size()))

@@ -178,16 +178,26 @@ TEST(WorkbookCells, NumbersAndTheirFormats) {
     const char* format;
   };
   const Case cases[] = {
-      {" -2.50 ", true, -2.5, "0.00"},     {"+12", true, 12, "0"},
-      {"1.5e-3", true, 0.0015, "0.0E+00"}, {"0e999999", true, 0, "0E+00"},
-      {"1e-310", true, 1e-310, "0E+00"},   {"0.000", true, 0, "0.000"},
-      {".5", false, 0, ""},                {"5.", false, 0, ""},
-      {"-.5", false, 0, ""},               {"1e", false, 0, ""},
-      {"1e+", false, 0, ""},               {"e5", false, 0, ""},
-      {"1.2.3", false, 0, ""},             {"1 2", false, 0, ""},
-      {"1e400", false, 0, ""},             {"-1e400", false, 0, ""},
-      {"1e-400", false, 0, ""},            {"\xd9\xa3", false, 0, ""},  // Arabic-Indic 3
-      {"", false, 0, ""},                  {"INF", false, 0, ""},
+      {" -2.50 ", true, -2.5, "0.00"},
+      {"+12", true, 12, "0"},
+      {"1.5e-3", true, 0.0015, "0.0E+00"},
+      {"0e999999", true, 0, "0E+00"},
+      {"1e-310", true, 1e-310, "0E+00"},
+      {"0.000", true, 0, "0.000"},
+      {".5", false, 0, ""},
+      {"5.", false, 0, ""},
+      {"-.5", false, 0, ""},
+      {"1e", false, 0, ""},
+      {"1e+", false, 0, ""},
+      {"e5", false, 0, ""},
+      {"1.2.3", false, 0, ""},
+      {"1 2", false, 0, ""},
+      {"1e400", false, 0, ""},
+      {"-1e400", false, 0, ""},
+      {"1e-400", false, 0, ""},
+      {"\xd9\xa3", false, 0, ""},  // Arabic-Indic 3
+      {"", false, 0, ""},
+      {"INF", false, 0, ""},
   };
   for (const Case& c : cases) {
     const CellValue value = cellValueOf(QString::fromUtf8(c.text));

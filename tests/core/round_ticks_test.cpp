@@ -21,9 +21,9 @@ TEST(RoundSteps, SmallestRoundStepWithinTheCount) {
   };
   const double inf = std::numeric_limits<double>::infinity();
   const Case cases[] = {
-      {1, 5, 0.2},        {11.75, 5, 2.5},  {6.4, 6, 2},    {100, 8, 20},  {0.97, 8, 0.2},
-      {10, 10, 1},        {0.003, 3, 0.001}, {3e-7, 3, 1e-7}, {2.4e6, 1, 2.5e6},
-      {0, 5, 1},          {-1, 5, 1},        {inf, 5, 1},     {5, 0, 1},
+      {1, 5, 0.2}, {11.75, 5, 2.5},   {6.4, 6, 2},     {100, 8, 20},      {0.97, 8, 0.2},
+      {10, 10, 1}, {0.003, 3, 0.001}, {3e-7, 3, 1e-7}, {2.4e6, 1, 2.5e6}, {0, 5, 1},
+      {-1, 5, 1},  {inf, 5, 1},       {5, 0, 1},
   };
   for (const Case& c : cases) {
     const double step = roundStep(c.span, c.maxSteps);
@@ -38,8 +38,8 @@ TEST(RoundSteps, DecimalsShowEveryMultiple) {
     double step;
     int decimals;
   };
-  const Case cases[] = {{1, 0}, {20, 0}, {2.5e6, 0}, {0.2, 1}, {0.25, 2},
-                        {0.001, 3}, {2.5e-7, 8}, {1e-8, 8}};
+  const Case cases[] = {{1, 0},    {20, 0},    {2.5e6, 0},  {0.2, 1},
+                        {0.25, 2}, {0.001, 3}, {2.5e-7, 8}, {1e-8, 8}};
   for (const Case& c : cases) EXPECT_EQ(decimalsOf(c.step), c.decimals) << c.step;
 }
 
