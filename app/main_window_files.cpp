@@ -161,7 +161,8 @@ void TForm1::saveHistogramFile(const QString& path) {
     const int answer = numerva::DefMessageDlg(
         TextCis(msg::kConfirmationTitle), FormatMessage(TextCis(msg::kOverwriteQuestion), {path}),
         numerva::mtConfirmation, numerva::mbYesNo, numerva::mrYes, 0);
-    if (answer == numerva::mrNo) return;
+    // Only a Yes overwrites: a dialog that could not be shown is no consent.
+    if (answer != numerva::mrYes) return;
   }
   const QFileInfo info(path);
   FileName1 = info.fileName();

@@ -166,31 +166,6 @@ JointMapData jointMapData(const DataModel& model, MapContent content) {
   return d;
 }
 
-std::vector<Tick> roundTicks(double low, double high, int count) {
-  std::vector<Tick> ticks;
-  if (!(high > low) || !std::isfinite(low) || !std::isfinite(high)) return ticks;
-  const double raw = (high - low) / std::max(1, count);
-  int exponent = static_cast<int>(std::floor(std::log10(raw)));
-  const double base = std::pow(10.0, exponent);
-  const double ratio = raw / base;
-  double m = 10;
-  if (ratio < 1.5)
-    m = 1;
-  else if (ratio < 3)
-    m = 2;
-  else if (ratio < 7)
-    m = 5;
-  const double step = m * base;
-  if (m == 10) ++exponent;
-  const int decimals = decimalsFor(exponent);
-  const double first = std::ceil(low / step - 1e-9);
-  for (double k = first; k * step <= high + step * 1e-9; k += 1) {
-    const double v = k * step;
-    ticks.push_back({v, numberText(v, decimals)});
-  }
-  return ticks;
-}
-
 double ColourScale::position(double v) const {
   if (logarithmic) {
     if (!(v > low)) return 0;

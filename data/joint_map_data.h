@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/data_model.h"
+#include "data/round_ticks.h"
 
 namespace varnix {
 
@@ -71,15 +72,6 @@ struct JointMapData {
 JointMapData jointMapFromCounts(const std::vector<double>& counts, int N, MapContent content);
 // The map of the computed histograms of `model` (GlobHist, JednHist, MinMax).
 JointMapData jointMapData(const DataModel& model, MapContent content);
-
-// A round tick of an axis or of the colour bar: its value and its text.
-struct Tick {
-  double value = 0;
-  QString text;
-};
-// Round values (1, 2 or 5 times a power of ten apart) from low to high, about
-// `count` of them, with texts of as many decimals as the step needs.
-std::vector<Tick> roundTicks(double low, double high, int count);
 
 // How values become colours.
 struct ColourScale {

@@ -136,20 +136,17 @@ std::optional<CoreFailure> refusedName(int quantity, const QString& name) {
 }  // namespace
 
 bool Testuj(const QString& name) {
-  qsizetype i = 0;
-  if (i < name.size() && (name[i] == u'+' || name[i] == u'-')) ++i;
-  bool point = false, nonZero = false;
-  for (; i < name.size(); ++i) {
-    const QChar c = name[i];
-    if (c == u'.' && !point) {
-      point = true;
-    } else if (c >= u'0' && c <= u'9') {
-      nonZero = nonZero || c != u'0';
-    } else {
-      break;
-    }
+  // The characters that can begin a number: one sign, then digits and at most
+  // one point; they are refused when they read as a number with a digit that is not 0.
+  std::string start;
+  for (QChar c : name) {
+    const bool sign = start.empty() && (c == u'+' || c == u'-');
+    const bool point = c == u'.' && start.find('.') == std::string::npos;
+    if (!sign && !point && (c < u'0' || c > u'9')) break;
+    start += static_cast<char>(c.unicode());
   }
-  return nonZero;
+  return numerva::detail::isDecimalLiteral(start) &&
+         start.find_first_of("123456789") != std::string::npos;
 }
 
 std::optional<double> readDecimal(QStringView token) {

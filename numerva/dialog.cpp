@@ -18,8 +18,15 @@ namespace {
 // Language of the dialog buttons; English while the library is loaded.
 bool Cestina = false;
 
+// Why the widgets module could not be loaded; empty while it could.
+QString moduleFailure;
+
 // The folder of this library file, where the widgets module lies beside it.
+// NUMERVA_WIDGETS_FOLDER names another folder: the tests point it to one
+// without the module, to see what the dialog does when it cannot be shown.
 QString libraryFolder() {
+  const QString folder = qEnvironmentVariable("NUMERVA_WIDGETS_FOLDER");
+  if (!folder.isEmpty()) return folder;
 #if defined(Q_OS_WIN)
   return QString();
 #else
@@ -42,9 +49,11 @@ detail::WidgetsModule loadWidgetsModule(bool& loaded) {
         reinterpret_cast<decltype(module.centreLabel)>(library.resolve("numervaCentreLabel"));
   }
   loaded = module.messageDialog && module.centreLabel;
-  if (!loaded)
-    std::fprintf(stderr, "numerva: cannot load %s: %s\n", NUMERVA_WIDGETS_MODULE,
-                 qPrintable(library.errorString()));
+  if (!loaded) {
+    moduleFailure =
+        QStringLiteral("cannot load " NUMERVA_WIDGETS_MODULE ": ") + library.errorString();
+    std::fprintf(stderr, "numerva: %s\n", qPrintable(moduleFailure));
+  }
   // The module stays loaded until the program ends.
   return module;
 }
@@ -68,7 +77,14 @@ void DodejDoMessage(bool Bol) {
 int DefMessageDlg(const QString& Title, const QString& Msg, TMsgDlgType DlgType,
                   TMsgDlgButtons Buttons, int DefButton, int HelpCtx) {
   const detail::WidgetsModule* widgets = detail::widgetsModule();
-  if (!widgets) return mrCancel;
+  if (!widgets) {
+    // Nobody saw the question, so nobody agreed: say so on one line and cancel.
+    QString text = Msg;
+    text.replace(u'\r', u' ').replace(u'\n', u' ');
+    std::fprintf(stderr, "numerva: message dialog \"%s\" (\"%s\") not shown, answered Cancel: %s\n",
+                 qPrintable(Title), qPrintable(text), qPrintable(moduleFailure));
+    return mrCancel;
+  }
   return widgets->messageDialog(Title, Msg, DlgType, Buttons, DefButton, HelpCtx, Cestina);
 }
 

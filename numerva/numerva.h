@@ -66,7 +66,10 @@ inline constexpr int mrClose = 11;
 // Czech (true) or English (false) captions on the dialog buttons.
 NUMERVA_EXPORT void DodejDoMessage(bool Bol);
 // Modal message dialog; returns the modal result of the button that closed it.
-// DefButton is a modal result (6 Yes, 1 OK), not a button index.
+// DefButton is a modal result (6 Yes, 1 OK), not a button index. A dialog that
+// cannot be shown (the widgets module does not load) is never consent: it
+// returns mrCancel, whatever the buttons and the default, and writes one line
+// with its title, its text and the reason to the standard error stream.
 NUMERVA_EXPORT int DefMessageDlg(const QString& Title, const QString& Msg, TMsgDlgType DlgType,
                                  TMsgDlgButtons Buttons, int DefButton, int HelpCtx);
 // Product version stamped into the named file as "%d.%02d.%02d.%02d"; empty when

@@ -8,6 +8,13 @@
 #include <locale.h>
 #include <xlsxwriter.h>
 
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "numerva/decimal_parse.h"
+
 namespace varnix {
 namespace {
 
@@ -87,36 +94,32 @@ QString acceptableSheetName(const QString& name) {
 CellValue cellValueOf(const QString& text) {
   CellValue value;
   value.text = text;
-  const QString t = text.trimmed();
-  // sign? digits [. digits] [E sign digits]
-  qsizetype i = 0;
-  auto digit = [&](qsizetype k) { return k < t.size() && t[k].isDigit() && t[k].unicode() < 128; };
-  if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) ++i;
-  const qsizetype intStart = i;
-  while (digit(i)) ++i;
-  if (i == intStart) return value;
-  int decimals = 0;
-  if (i < t.size() && t[i] == u'.') {
-    ++i;
-    while (digit(i)) ++i, ++decimals;
-    if (decimals == 0) return value;
+  const QString trimmed = text.trimmed();
+  std::string literal;  // ASCII only: other digits make a text
+  literal.reserve(static_cast<std::size_t>(trimmed.size()));
+  for (QChar c : trimmed) {
+    if (c.unicode() >= 128) return value;
+    literal += static_cast<char>(c.unicode());
   }
-  bool exponent = false;
-  if (i < t.size() && (t[i] == u'E' || t[i] == u'e')) {
-    exponent = true;
-    ++i;
-    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
-    if (!digit(i)) return value;
-    while (digit(i)) ++i;
-  }
-  if (i != t.size()) return value;
-  bool ok = false;
-  value.number = t.toDouble(&ok);
-  if (!ok) return value;
+  if (!numerva::detail::isDecimalLiteral(literal)) return value;
+  // The tables' own shapes have digits on both sides of a point.
+  const std::string_view mantissa =
+      std::string_view(literal).substr(0, literal.find_first_of("eE"));
+  const std::size_t point = mantissa.find('.');
+  if (point != std::string_view::npos &&
+      (point == mantissa.find_first_not_of("+-") || point + 1 == mantissa.size()))
+    return value;
+  // A value beyond a double, too large or too small for its non-zero digits, stays text.
+  const std::optional<double> number = numerva::detail::parseDecimal<double>(literal);
+  if (!number || !std::isfinite(*number) ||
+      (*number == 0 && mantissa.find_first_of("123456789") != std::string_view::npos))
+    return value;
+  value.number = *number;
   value.isNumber = true;
   value.format = QStringLiteral("0");
-  if (decimals > 0) value.format += u'.' + QString(decimals, u'0');
-  if (exponent) value.format += QStringLiteral("E+00");
+  if (point != std::string_view::npos)
+    value.format += u'.' + QString(static_cast<qsizetype>(mantissa.size() - point - 1), u'0');
+  if (mantissa.size() != literal.size()) value.format += QStringLiteral("E+00");
   return value;
 }
 

@@ -17,6 +17,8 @@
 #include <QtWidgets/QStyleOptionViewItem>
 #include <QtWidgets/QTabWidget>
 
+#include <cstdlib>
+
 #include "views/sweep_pages.h"
 #include "data/table_models.h"
 #include "numerva/numerva.h"
@@ -361,6 +363,35 @@ TEST(TowerMarks, ClassLabelsStepSoThatTheyDoNotTouch) {
   const Case cases[] = {{10, 30, 20, 1}, {150, 4, 20, 10}, {150, 2, 20, 20}, {4, 1, 100, 4}};
   for (const Case& c : cases)
     EXPECT_EQ(classLabelStep(c.N, c.spacing, c.width), c.step) << c.N << " " << c.spacing;
+}
+
+// The overwrite question that cannot be shown (Numerva's widgets module does
+// not load) is no consent: the file stays. It runs in a fresh process, where
+// the module is looked for in a folder without it before anything loads it.
+class SaveWithoutDialogs : public apptest::WindowTest {
+ protected:
+  [[noreturn]] void saveOverAnExistingFile() {
+    qputenv("NUMERVA_WIDGETS_FOLDER", "/nonexistent/numerva-widgets");
+    writeConfig("[--  Component  --]\nRootModul*Form1.SpEdMinIntTestH=4\n");
+    start();
+    window->openRawDataFile(writeRaw("X Y\r\n0 0\r\n8 4\r\n2 3\r\n"));
+    window->VypocetClick();
+    window->findChild<QTabWidget*>("PageControl1")->setCurrentWidget(child<QWidget>("TabSheet2"));
+    const QString path = writeRaw("old", "old.dis");
+    window->saveHistogramFile(path);
+    QFile file(path);
+    const bool kept = file.open(QIODevice::ReadOnly) && file.readAll() == "old";
+    window.reset();
+    dir.remove();
+    std::_Exit(kept ? 0 : 1);
+  }
+};
+
+TEST_F(SaveWithoutDialogs, ExistingFileStaysWhenTheQuestionCannotBeShown) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(saveOverAnExistingFile(), testing::ExitedWithCode(0),
+              "message dialog \"C o n f i r m a t i o n\" \\(\"File .*old\\.dis.* exists\\.  "
+              "O v e r w r i t e \\?\"\\) not shown, answered Cancel");
 }
 
 }  // namespace

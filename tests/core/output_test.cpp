@@ -10,6 +10,7 @@
 
 #include "core_fixture.h"
 #include "output/dis_writer.h"
+#include "output/spreadsheet.h"
 #include "texts/message_catalogue.h"
 
 namespace {
@@ -164,6 +165,48 @@ TEST(DistributionFiles, SeveralFilesAreReplacedOnlyWhenAllCanBeWritten) {
   EXPECT_FALSE(writeFiles({{first, "new 1"}, {second, "new 2"}}));
   EXPECT_EQ(contents(first), "new 1");
   EXPECT_EQ(contents(second), "new 2");
+}
+
+// A table cell goes into the workbook as a number only in the tables' own
+// shapes (digits on both sides of a point, ASCII digits) and only when a double
+// holds it; its format shows the same digits.
+TEST(WorkbookCells, NumbersAndTheirFormats) {
+  struct Case {
+    const char* text;
+    bool isNumber;
+    double number;
+    const char* format;
+  };
+  const Case cases[] = {
+      {" -2.50 ", true, -2.5, "0.00"},
+      {"+12", true, 12, "0"},
+      {"1.5e-3", true, 0.0015, "0.0E+00"},
+      {"0e999999", true, 0, "0E+00"},
+      {"1e-310", true, 1e-310, "0E+00"},
+      {"0.000", true, 0, "0.000"},
+      {".5", false, 0, ""},
+      {"5.", false, 0, ""},
+      {"-.5", false, 0, ""},
+      {"1e", false, 0, ""},
+      {"1e+", false, 0, ""},
+      {"e5", false, 0, ""},
+      {"1.2.3", false, 0, ""},
+      {"1 2", false, 0, ""},
+      {"1e400", false, 0, ""},
+      {"-1e400", false, 0, ""},
+      {"1e-400", false, 0, ""},
+      {"\xd9\xa3", false, 0, ""},  // Arabic-Indic 3
+      {"", false, 0, ""},
+      {"INF", false, 0, ""},
+  };
+  for (const Case& c : cases) {
+    const CellValue value = cellValueOf(QString::fromUtf8(c.text));
+    EXPECT_EQ(value.isNumber, c.isNumber) << c.text;
+    EXPECT_EQ(value.text, QString::fromUtf8(c.text)) << c.text;
+    if (!c.isNumber) continue;
+    EXPECT_DOUBLE_EQ(value.number, c.number) << c.text;
+    EXPECT_EQ(value.format, c.format) << c.text;
+  }
 }
 
 }  // namespace

@@ -150,9 +150,9 @@ TEST(Reader, EncodingsAndByteOrderMark) {
 }
 
 TEST(Reader, NameTest) {
-  for (const char* refused : {"12a ", "-3 ", "+0.5 ", ".5 ", "1 "})
+  for (const char* refused : {"12a ", "-3 ", "+0.5 ", ".5 ", "1 ", "5.5.5 ", "1e5 ", "-.5x "})
     EXPECT_TRUE(Testuj(refused)) << refused;
-  for (const char* accepted : {"0 ", "0.00 ", "x1 ", "E5 ", "-x ", "0.0.1 "})
+  for (const char* accepted : {"0 ", "0.00 ", "x1 ", "E5 ", "-x ", "0.0.1 ", "+-1 ", ". ", "-. "})
     EXPECT_FALSE(Testuj(accepted)) << accepted;
 }
 
