@@ -221,7 +221,7 @@ class TForm1 : public QMainWindow {
   CoefficientGraphPage* page4_ = nullptr;
   IndexGraphPage* page5_ = nullptr;
   // Page 6, the tests of dependence: filled by the compute command.
-  QWidget *TabSheet6 = nullptr, *Panel8 = nullptr;
+  QWidget *dependenceSheet = nullptr, *dependencePanel = nullptr;
   DependencePage* page6_ = nullptr;
   void showDependence();
   void printDependence(SpreadsheetApplication& application);
@@ -256,7 +256,7 @@ class TForm1 : public QMainWindow {
   // says where it is kept (none written when `file` is empty).
   void spreadsheetDone(bool taken, const QString& file);
   RecentFiles recent_;
-  QMenu* Posledni1 = nullptr;
+  QMenu* recentFilesMenu = nullptr;
   bool startFileOpened_ = false;
   // The sweep caption and the gauge, anchored at the command panel's right edge.
   void placeSweepProgress();

@@ -1,58 +1,29 @@
 // The main window TForm1: building the window: the command panel, the menus and the pages.
 #include "app/main_window.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QEvent>
-#include <QtCore/QFileInfo>
-#include <QtCore/QStandardPaths>
 #include <QtCore/QTime>
-#include <QtCore/QTimer>
-#include <QtCore/QUrl>
-#include <QtGui/QCloseEvent>
-#include <QtGui/QDesktopServices>
-#include <QtGui/QGuiApplication>
-#include <QtGui/QScreen>
 #include <QtGui/QShortcut>
-#include <QtGui/QStatusTipEvent>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QFileDialog>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenuBar>
-#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabWidget>
-#include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
 
-#include "app/about_window.h"
 #include "app/command_icons.h"
 #include "app/main_window_helpers.h"
 #include "app/spin_edit.h"
-#include "correlation/correlation.h"
-#include "app/correlation_window.h"
-#include "views/dependence_page.h"
-#include "correlation/sweep.h"
-#include "views/sweep_pages.h"
-#include "data/histogram.h"
 #include "data/raw_data_reader.h"
 #include "data/table_models.h"
-#include "numerva/numerva.h"
-#include "output/dis_writer.h"
 #include "output/spreadsheet.h"
 #include "settings/date_time_settings.h"
-#include "app/listing_window.h"
-#include "settings/settings_keys.h"
-#include "texts/interface_texts.h"
-#include "texts/message_catalogue.h"
+#include "views/dependence_page.h"
 #include "views/grid_view.h"
 #include "views/histogram1d_page.h"
 #include "views/histogram2d_page.h"
+#include "views/sweep_pages.h"
 #include "views/text_fit.h"
 
 #include <functional>
@@ -229,7 +200,7 @@ void TForm1::buildPages() {
   TabSheet3 = page("TabSheet3", QStringLiteral("Histogram 2-D"));
   TabSheet4 = page("TabSheet4", QString());
   TabSheet5 = page("TabSheet5", QString());
-  TabSheet6 = page("TabSheet6", QString());
+  dependenceSheet = page("dependenceSheet", QString());
   // The page-change rule runs when the user selects a page, not when the
   // program brings one to front.
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
@@ -269,9 +240,9 @@ void TForm1::buildPages() {
   Panel2->hide();
   Panel6->hide();
   Panel7->hide();
-  page6_ = new DependencePage(model(), TabSheet6);
-  Panel8 = host(TabSheet6, page6_);
-  Panel8->hide();
+  page6_ = new DependencePage(model(), dependenceSheet);
+  dependencePanel = host(dependenceSheet, page6_);
+  dependencePanel->hide();
   // A rule's N goes into the N edit; the user then computes.
   page6_->takeN = [this](int N) { SpEdMinIntTestH->setText(QString::number(N)); };
 

@@ -2,59 +2,30 @@
 // commands.
 #include "app/main_window.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QFileInfo>
-#include <QtCore/QStandardPaths>
-#include <QtCore/QTime>
-#include <QtCore/QTimer>
-#include <QtCore/QUrl>
-#include <QtGui/QCloseEvent>
-#include <QtGui/QDesktopServices>
-#include <QtGui/QGuiApplication>
-#include <QtGui/QScreen>
-#include <QtGui/QShortcut>
-#include <QtGui/QStatusTipEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QFileDialog>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QMenuBar>
-#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QStatusBar>
-#include <QtWidgets/QTabWidget>
-#include <QtWidgets/QToolTip>
-#include <QtWidgets/QVBoxLayout>
 
 #include "app/about_window.h"
-#include "app/command_icons.h"
+#include "app/correlation_window.h"
 #include "app/main_window_helpers.h"
 #include "app/spin_edit.h"
 #include "correlation/correlation.h"
-#include "app/correlation_window.h"
-#include "views/dependence_page.h"
 #include "correlation/sweep.h"
-#include "views/sweep_pages.h"
-#include "data/histogram.h"
-#include "data/raw_data_reader.h"
 #include "data/table_models.h"
 #include "numerva/numerva.h"
-#include "output/dis_writer.h"
 #include "output/spreadsheet.h"
 #include "settings/date_time_settings.h"
-#include "app/listing_window.h"
-#include "settings/settings_keys.h"
 #include "texts/dependence_texts.h"
 #include "texts/interface_texts.h"
 #include "texts/message_catalogue.h"
-#include "views/grid_view.h"
+#include "views/dependence_page.h"
 #include "views/histogram1d_page.h"
 #include "views/histogram2d_page.h"
+#include "views/sweep_pages.h"
 
 namespace varnix {
 
@@ -246,7 +217,7 @@ void TForm1::endSweep(const QString& savedN) {
 
 void TForm1::HintExcel() {
   QWidget* page = PageControl1->currentWidget();
-  if (page == TabSheet6) {
+  if (page == dependenceSheet) {
     const SpreadsheetTexts& texts = dependenceTexts(Cestina->isChecked()).spreadsheet;
     setHint(KontTisk, texts.hint);
     KontTisk1->setText(texts.caption);
@@ -261,7 +232,7 @@ void TForm1::HintExcel() {
 void TForm1::KontTiskClick() {
   QWidget* page = PageControl1->currentWidget();
   const int lastColumn = page == TabSheet2 ? 3 : page == TabSheet3 ? 4 : 0;
-  if (lastColumn == 0 && page != TabSheet6) return;
+  if (lastColumn == 0 && page != dependenceSheet) return;
   std::unique_ptr<SpreadsheetApplication> application =
       env_.spreadsheet ? env_.spreadsheet() : nullptr;
   if (!application) {
@@ -274,7 +245,7 @@ void TForm1::KontTiskClick() {
     for (int r = 0; r < grid.gridRowCount(); ++r)
       for (int c = 0; c <= lastColumn; ++c) application->setCell(r + 1, c + 1, grid.cell(c, r));
   };
-  if (page == TabSheet6) {
+  if (page == dependenceSheet) {
     printDependence(*application);
   } else if (page == TabSheet2) {
     const int k = page1D_->selectedHistogram();

@@ -15,7 +15,6 @@
 #include <QtWidgets/QPushButton>
 
 #include "app/main_window.h"
-#include "app/main_window_helpers.h"
 #include "numerva/numerva.h"
 #include "output/desktop_opener.h"
 #include "texts/failure.h"
@@ -69,26 +68,26 @@ void TForm1::dropEvent(QDropEvent* event) {
 // --- Recent files ------------------------------------------------------------
 
 void TForm1::buildRecentFilesMenu(QMenu* fileMenu) {
-  Posledni1 = fileMenu->addMenu(QStringLiteral("Posledni1"));
-  Posledni1->setObjectName(QStringLiteral("Posledni1"));
+  recentFilesMenu = fileMenu->addMenu(QStringLiteral("recentFilesMenu"));
+  recentFilesMenu->setObjectName(QStringLiteral("recentFilesMenu"));
   recent_.read(config_);
   fillRecentFilesMenu();
 }
 
 void TForm1::fillRecentFilesMenu() {
-  Posledni1->clear();
+  recentFilesMenu->clear();
   int number = 0;
   for (const QString& path : recent_.files()) {
     ++number;
     const QString shown = fontMetrics().elidedText(path, Qt::ElideMiddle, 480);
     const QString key = number < 10 ? u'&' + QString::number(number) : QStringLiteral("1&0");
-    QAction* act = Posledni1->addAction(key + u' ' + shown);
+    QAction* act = recentFilesMenu->addAction(key + u' ' + shown);
     act->setObjectName(QStringLiteral("Posledni1_") + QString::number(number));
     act->setStatusTip(path);
     act->setData(path);
     connect(act, &QAction::triggered, this, [this, path] { openRecentFile(path); });
   }
-  Posledni1->menuAction()->setEnabled(!recent_.isEmpty());
+  recentFilesMenu->menuAction()->setEnabled(!recent_.isEmpty());
 }
 
 void TForm1::rememberRawDataFile(const QString& path) {

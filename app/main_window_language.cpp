@@ -2,58 +2,27 @@
 // options.
 #include "app/main_window.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QLibraryInfo>
-#include <QtCore/QStandardPaths>
-#include <QtCore/QTime>
-#include <QtCore/QTimer>
 #include <QtCore/QTranslator>
-#include <QtCore/QUrl>
-#include <QtGui/QCloseEvent>
-#include <QtGui/QDesktopServices>
-#include <QtGui/QGuiApplication>
-#include <QtGui/QScreen>
-#include <QtGui/QShortcut>
-#include <QtGui/QStatusTipEvent>
-#include <QtWidgets/QApplication>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QFileDialog>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QMenuBar>
-#include <QtWidgets/QMessageBox>
-#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableWidget>
-#include <QtWidgets/QToolTip>
-#include <QtWidgets/QVBoxLayout>
 
 #include "app/about_window.h"
-#include "app/command_icons.h"
-#include "app/main_window_helpers.h"
-#include "app/spin_edit.h"
-#include "correlation/correlation.h"
 #include "app/correlation_window.h"
-#include "correlation/sweep.h"
-#include "views/sweep_pages.h"
-#include "data/histogram.h"
+#include "app/listing_window.h"
+#include "app/main_window_helpers.h"
 #include "data/raw_data_reader.h"
 #include "data/table_models.h"
 #include "numerva/numerva.h"
-#include "output/dis_writer.h"
-#include "output/spreadsheet.h"
-#include "settings/date_time_settings.h"
-#include "app/listing_window.h"
-#include "settings/settings_keys.h"
 #include "texts/interface_texts.h"
 #include "texts/message_catalogue.h"
 #include "views/chart_toolbar.h"
-#include "views/grid_view.h"
 #include "views/histogram1d_page.h"
 #include "views/histogram2d_page.h"
 
@@ -76,7 +45,7 @@ void TForm1::switchLanguage(bool czech) {
   Panel6->hide();
   Panel7->hide();
   // The Dependence page comes back with the next computation, in the new language.
-  if (Panel2->isHidden()) Panel8->hide();
+  if (Panel2->isHidden()) dependencePanel->hide();
   showPage(SaveH->isEnabled() ? TabSheet3 : TabSheet1);
 }
 

@@ -2,57 +2,16 @@
 // and the clock.
 #include "app/main_window.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
-#include <QtCore/QStandardPaths>
 #include <QtCore/QTime>
-#include <QtCore/QTimer>
-#include <QtCore/QUrl>
-#include <QtGui/QCloseEvent>
-#include <QtGui/QDesktopServices>
-#include <QtGui/QGuiApplication>
-#include <QtGui/QScreen>
-#include <QtGui/QShortcut>
 #include <QtGui/QStatusTipEvent>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QFileDialog>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QMenuBar>
-#include <QtWidgets/QMessageBox>
-#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QStatusBar>
-#include <QtWidgets/QTabWidget>
-#include <QtWidgets/QToolTip>
-#include <QtWidgets/QVBoxLayout>
 
-#include "app/about_window.h"
-#include "app/command_icons.h"
 #include "app/main_window_helpers.h"
-#include "app/spin_edit.h"
-#include "correlation/correlation.h"
-#include "app/correlation_window.h"
-#include "views/dependence_page.h"
-#include "correlation/sweep.h"
-#include "views/sweep_pages.h"
-#include "data/histogram.h"
-#include "data/raw_data_reader.h"
 #include "data/table_models.h"
-#include "numerva/numerva.h"
-#include "output/dis_writer.h"
-#include "output/spreadsheet.h"
 #include "settings/date_time_settings.h"
-#include "app/listing_window.h"
-#include "settings/settings_keys.h"
-#include "texts/interface_texts.h"
-#include "texts/message_catalogue.h"
-#include "views/grid_view.h"
-#include "views/histogram1d_page.h"
-#include "views/histogram2d_page.h"
+#include "views/dependence_page.h"
+#include "views/sweep_pages.h"
 
 namespace varnix {
 
@@ -84,7 +43,7 @@ void TForm1::applyState(SessionState state) {
     command.action->setEnabled(command.enabled);
   }
   VymazPage(rules.resultViewsShown);
-  if (!rules.dependenceShown) Panel8->hide();
+  if (!rules.dependenceShown) dependencePanel->hide();
   switch (state) {
     case SessionState::NoData:
       StringGrid9->hide();
@@ -103,7 +62,7 @@ void TForm1::applyState(SessionState state) {
       Label2->show();
       break;
     case SessionState::ResultsShown:
-      Panel8->show();
+      dependencePanel->show();
       break;
     case SessionState::IntervalChanged:
     case SessionState::Sweeping:
@@ -135,7 +94,7 @@ void TForm1::PageControl1Change() {
   SaveH1->setEnabled(enabled);
   // The Dependence page has no histogram to save, but its tables print.
   const bool printable =
-      enabled || (page == TabSheet6 && rules.computeEnabled && !Panel8->isHidden());
+      enabled || (page == dependenceSheet && rules.computeEnabled && !dependencePanel->isHidden());
   KontTisk->setEnabled(printable);
   KontTisk1->setEnabled(printable);
   HintExcel();

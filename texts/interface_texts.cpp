@@ -216,36 +216,36 @@ const std::vector<InterfaceText>& interfaceTexts() {
        u"Break calculation ? | Break of graph calculation"},
       {2, TextKind::Hint, "BitBtn1", 0, 0, u"| Internetová adresa autorů", u"| Contact:"},
       // Page 6, the tests of dependence.
-      {1, TextKind::Caption, "TabSheet6", 0, 0, u"Závislost", u"Dependence"},
-      {1, TextKind::Caption, "BPrevzitN", 0, 0, u"&Převzít N", u"&Take N"},
-      {1, TextKind::Hint, "StringGrid11", 0, 0,
+      {1, TextKind::Caption, "dependenceSheet", 0, 0, u"Závislost", u"Dependence"},
+      {1, TextKind::Caption, "takeNButton", 0, 0, u"&Převzít N", u"&Take N"},
+      {1, TextKind::Hint, "rawTestsTable", 0, 0,
        u"| Korelační koeficienty prvotních dat (Pearson, Spearman, Kendall) s oboustrannými "
        u"p-hodnotami a 95% intervalem spolehlivosti Pearsonova koeficientu",
        u"| Correlation coefficients of the raw data (Pearson, Spearman, Kendall) with two-sided "
        u"p-values and the 95% confidence interval of Pearson's coefficient"},
-      {1, TextKind::Hint, "StringGrid12", 0, 0,
+      {1, TextKind::Hint, "histogramTestsTable", 0, 0,
        u"| Testy nezávislosti histogramu 2D statisticky závislých veličin při vypočteném N (χ², "
        u"G), Cramérovo V a vzájemná informace",
        u"| Tests of independence of the 2D histogram of statistically dependent variables at the "
        u"computed N (χ², G), Cramér's V and mutual information"},
-      {1, TextKind::Hint, "StringGrid13", 0, 0,
+      {1, TextKind::Hint, "binRulesTable", 0, 0,
        u"| Počet tříd podle obvyklých pravidel pro každou veličinu a N, které by program použil; "
        u"dvojklik převezme N do pole počtu intervalů",
        u"| Number of bins by the usual rules for each quantity and the N the program would use; "
        u"double-click takes the N into the number of intervals"},
-      {1, TextKind::Hint, "BPrevzitN", 0, 0,
+      {1, TextKind::Hint, "takeNButton", 0, 0,
        u"Převzít N|Převezme N označeného pravidla a veličiny do pole počtu intervalů N; potom "
        u"spusťte výpočet",
        u"Take N|Takes the N of the selected rule and quantity into the number of intervals N; "
        u"then start the calculation"},
       // Page 3: the chart's choice between the 3-D towers and the joint map.
       {1, TextKind::Caption, "towersButton", 0, 0, u"Věže", u"Towers"},
-      {1, TextKind::Caption, "RBMapa", 0, 0, u"Mapa", u"Map"},
+      {1, TextKind::Caption, "mapButton", 0, 0, u"Mapa", u"Map"},
       {1, TextKind::Caption, "residualsBox", 0, 0, u"Rezidua", u"Residuals"},
-      {1, TextKind::Caption, "CBLogMer", 0, 0, u"Logaritmická stupnice", u"Logarithmic scale"},
+      {1, TextKind::Caption, "logScaleBox", 0, 0, u"Logaritmická stupnice", u"Logarithmic scale"},
       {1, TextKind::Hint, "towersButton", 0, 0, u"Věže|Histogram 2D jako prostorové věže",
        u"Towers|The 2D histogram as 3-D towers"},
-      {1, TextKind::Hint, "RBMapa", 0, 0,
+      {1, TextKind::Hint, "mapButton", 0, 0,
        u"Mapa|Histogram 2D jako barevná mapa s okrajovými histogramy; najetím myší na buňku se "
        u"zobrazí její údaje, kliknutím se označí její řádek v tabulce",
        u"Map|The 2D histogram as a colour map with the marginal histograms; point at a cell to "
@@ -255,11 +255,11 @@ const std::vector<InterfaceText>& interfaceTexts() {
        u"očekáváno) / √očekáváno, červeně víc párů, modře méně párů než při nezávislosti",
        u"Residuals|The map shows where the quantities depart from independence: (observed − "
        u"expected) / √expected, red for more pairs, blue for fewer pairs than if independent"},
-      {1, TextKind::Hint, "CBLogMer", 0, 0,
+      {1, TextKind::Hint, "logScaleBox", 0, 0,
        u"Logaritmická stupnice|Barvy pravděpodobností v logaritmické stupnici",
        u"Logarithmic scale|Colours of the probabilities on a logarithmic scale"},
-      {1, TextKind::Caption, "Posledni1", 0, 0, u"&Poslední soubory", u"&Recent files"},
-      {1, TextKind::Hint, "Posledni1", 0, 0,
+      {1, TextKind::Caption, "recentFilesMenu", 0, 0, u"&Poslední soubory", u"&Recent files"},
+      {1, TextKind::Hint, "recentFilesMenu", 0, 0,
        u"Poslední soubory| Naposledy otevřené soubory prvotních dat",
        u"Recent files| Raw data files opened last"},
       // Composed texts, by key. The chart toolbars of pages 3 to 5.

@@ -44,21 +44,21 @@ GridView* grid(QWidget* parent, const char* name, TextGridModel* model,
 }  // namespace
 
 DependencePage::DependencePage(const DataModel& model, QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Panel8"));
+  setObjectName(QStringLiteral("dependencePanel"));
   raw_ = new TextGridModel(model, 4, 4, this);
   table_ = new TextGridModel(model, 3, 8, this);
   bins_ = new TextGridModel(model, 5, 8, this);
 
   rawCaption_ = caption(this, "rawTestsCaption");
-  rawGrid_ = grid(this, "StringGrid11", raw_, {150, 88, 88, 182});
+  rawGrid_ = grid(this, "rawTestsTable", raw_, {150, 88, 88, 182});
   tableCaption_ = caption(this, "histogramTestsCaption");
-  tableGrid_ = grid(this, "StringGrid12", table_, {220, 140, 120});
+  tableGrid_ = grid(this, "histogramTestsTable", table_, {220, 140, 120});
   warning_ = caption(this, "histogramTestsWarning");
   warning_->setStyleSheet(QStringLiteral("QLabel { color: rgb(192, 0, 0); }"));
   binsCaption_ = caption(this, "binRulesCaption");
-  binGrid_ = grid(this, "StringGrid13", bins_, {125, 120, 32, 120, 32});
+  binGrid_ = grid(this, "binRulesTable", bins_, {125, 120, 32, 120, 32});
   take_ = new QPushButton(this);
-  take_->setObjectName(QStringLiteral("BPrevzitN"));
+  take_->setObjectName(QStringLiteral("takeNButton"));
   take_->setCursor(Qt::PointingHandCursor);
 
   auto* left = new QVBoxLayout;

@@ -45,18 +45,18 @@ Histogram2DPage::Histogram2DPage(DataModel& model, QWidget* parent)
   towersButton_->setObjectName(QStringLiteral("towersButton"));
   towersButton_->setChecked(true);
   mapButton_ = new QRadioButton(QStringLiteral("Map"), this);
-  mapButton_->setObjectName(QStringLiteral("RBMapa"));
+  mapButton_->setObjectName(QStringLiteral("mapButton"));
   auto* choice = new QButtonGroup(this);
   choice->addButton(towersButton_);
   choice->addButton(mapButton_);
   dependence_ = box("residualsBox", QStringLiteral("Residuals"), false);
-  logScale_ = box("CBLogMer", QStringLiteral("Log scale"), false);
+  logScale_ = box("logScaleBox", QStringLiteral("Log scale"), false);
   map_ = new JointMap(this);
   map_->cellClicked = [this](int i, int j) { selectCellRow(i, j); };
   mapToolbar_ = new ChartToolbar(
       map_, [this] { map_->resetView(); },
       [this](bool in) { map_->zoom(in ? 0.8 : 1.25, map_->rect().center()); }, this);
-  mapToolbar_->setObjectName(QStringLiteral("MapCommander"));
+  mapToolbar_->setObjectName(QStringLiteral("mapToolbar"));
   auto* mapPanel = new QWidget(this);
   auto* mapLayout = new QVBoxLayout(mapPanel);
   mapLayout->setContentsMargins(0, 0, 0, 0);

@@ -50,11 +50,11 @@ class Histogram2DPage : public QWidget {
   bool mapShown() const;
   void showMap(bool map);
   QRadioButton* towersButton() const { return towersButton_; }
-  QRadioButton* RBMapa() const { return mapButton_; }
+  QRadioButton* mapButton() const { return mapButton_; }
   // The map's own choices: the dependence (residuals) instead of the view of
   // CBZavVel, and the logarithmic colour scale.
   QCheckBox* residualsBox() const { return dependence_; }
-  QCheckBox* CBLogMer() const { return logScale_; }
+  QCheckBox* logScaleBox() const { return logScale_; }
   JointMap* map() const { return map_; }
   ChartToolbar* mapToolbar() const { return mapToolbar_; }
   MapContent mapContent() const;

@@ -72,12 +72,12 @@ class DependencePageTest : public apptest::WindowTest {
     page = window->page6();
   }
   QTabWidget* pages() { return child<QTabWidget>("PageControl1"); }
-  QString tabText() { return pages()->tabText(pages()->indexOf(child<QWidget>("TabSheet6"))); }
+  QString tabText() { return pages()->tabText(pages()->indexOf(child<QWidget>("dependenceSheet"))); }
   void selectPage(const char* name) {
     pages()->setCurrentWidget(child<QWidget>(name));
     QApplication::processEvents();
   }
-  QWidget* panel() { return child<QWidget>("Panel8"); }
+  QWidget* panel() { return child<QWidget>("dependencePanel"); }
 
   DependencePage* page = nullptr;
   Sheet sheet;
@@ -130,7 +130,7 @@ TEST_F(DependencePageTest, ComputeFillsTheThreeTablesInBothLanguages) {
     }
     EXPECT_EQ(page->takeButton()->text(), l.take);
     EXPECT_FALSE(page->takeButton()->statusTip().isEmpty());
-    EXPECT_FALSE(child<QWidget>("StringGrid13")->statusTip().isEmpty());
+    EXPECT_FALSE(child<QWidget>("binRulesTable")->statusTip().isEmpty());
   }
 }
 
@@ -139,7 +139,7 @@ TEST_F(DependencePageTest, TakingARulesNPutsItIntoTheNEdit) {
   const std::vector<BinRuleRow> rules = binRuleTable(window->model());
   auto* edit = child<QWidget>("SpEdMinIntTestH");
   auto nText = [&] { return edit->findChild<QLineEdit*>()->text(); };
-  selectPage("TabSheet6");
+  selectPage("dependenceSheet");
 
   // The button takes the N of the chosen cell: Rice, quantity 2.
   page->chooseBinCell(4, 2);
@@ -150,7 +150,7 @@ TEST_F(DependencePageTest, TakingARulesNPutsItIntoTheNEdit) {
   EXPECT_FALSE(panel()->isHidden()) << "the raw data and the rules stay";
 
   // A double click on a count of quantity 1 takes that quantity's N (Doane).
-  auto* view = child<QTableView>("StringGrid13");
+  auto* view = child<QTableView>("binRulesTable");
   const QModelIndex doane = view->model()->index(5, 0);
   const QPoint at = view->visualRect(doane).center();
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
@@ -166,7 +166,7 @@ TEST_F(DependencePageTest, TakingARulesNPutsItIntoTheNEdit) {
 
 TEST_F(DependencePageTest, PageChangeRuleAndSpreadsheetPrintout) {
   window->VypocetClick();
-  selectPage("TabSheet6");
+  selectPage("dependenceSheet");
   EXPECT_FALSE(child<QWidget>("SaveH")->isEnabled()) << "no histogram to save here";
   EXPECT_TRUE(child<QWidget>("KontTisk")->isEnabled());
   EXPECT_EQ(child<QWidget>("KontTisk")->toolTip(), "Save Dependence to Excel");
@@ -186,7 +186,7 @@ TEST_F(DependencePageTest, PageChangeRuleAndSpreadsheetPrintout) {
   // A new file hides the page until it is computed.
   window->openRawDataFile(writeRaw("A B\r\n1 2\r\n2 3\r\n4 1\r\n", "other.txt"));
   EXPECT_TRUE(panel()->isHidden());
-  selectPage("TabSheet6");
+  selectPage("dependenceSheet");
   EXPECT_FALSE(child<QWidget>("KontTisk")->isEnabled());
 }
 
@@ -204,16 +204,16 @@ TEST_F(DependencePageTest, Screenshot) {
   if (folder.isEmpty()) GTEST_SKIP() << "VARNIX_SCREENSHOT_DIR not set";
   window->openRawDataFile(QStringLiteral(VARNIX_EXAMPLES_DIR "/strongly_dependent.txt"));
   window->VypocetClick();
-  selectPage("TabSheet6");
+  selectPage("dependenceSheet");
   QTest::qWait(200);
   QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1000, 620).save(folder + "/page6.png");
   window->CestinaClick();
-  selectPage("TabSheet6");
+  selectPage("dependenceSheet");
   QTest::qWait(200);
   QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1000, 620).save(folder + "/page6_cs.png");
   window->page6()->takeN(40);
   window->VypocetClick();
-  selectPage("TabSheet6");
+  selectPage("dependenceSheet");
   QTest::qWait(200);
   QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1000, 620).save(folder + "/page6_n40.png");
 }

@@ -62,7 +62,7 @@ TEST_F(JointMapPage, SwitchIsKeptInTheSettingsFile) {
   EXPECT_FALSE(two->residualsBox()->isVisibleTo(two));
   window->Ulozit();
   EXPECT_FALSE(configText().contains("Mapa2D"));  // untouched until the map is chosen
-  two->RBMapa()->click();
+  two->mapButton()->click();
   EXPECT_TRUE(two->mapShown());
   EXPECT_TRUE(two->map()->isVisibleTo(two));
   EXPECT_FALSE(two->chart()->isVisibleTo(two));
@@ -78,7 +78,7 @@ TEST_F(JointMapPage, SwitchIsKeptInTheSettingsFile) {
   apptest::answer(question, "&Yes");
   window->BDefHodnClick();
   EXPECT_FALSE(window->page2D()->mapShown());
-  window->page2D()->RBMapa()->click();
+  window->page2D()->mapButton()->click();
   window->page2D()->towersButton()->click();
   window->Ulozit();
   EXPECT_TRUE(configText().contains("RootModul*Form1.Mapa2D=0\n"));
@@ -96,13 +96,13 @@ TEST_F(JointMapPage, ThreeContentsFollowTheViewAndTheDependenceBox) {
   EXPECT_DOUBLE_EQ(map->data().value[map->data().cell(4, 1)], 1.0 / 9);
   two->residualsBox()->setChecked(true);
   EXPECT_EQ(map->data().content, MapContent::Dependence);
-  EXPECT_FALSE(two->CBLogMer()->isEnabled());  // residuals keep a linear scale
+  EXPECT_FALSE(two->logScaleBox()->isEnabled());  // residuals keep a linear scale
   two->CBZavVel()->setChecked(true);
   EXPECT_EQ(map->data().content, MapContent::Dependence);
   two->residualsBox()->setChecked(false);
   EXPECT_EQ(map->data().content, MapContent::Dependent);
-  EXPECT_TRUE(two->CBLogMer()->isEnabled());
-  two->CBLogMer()->setChecked(true);
+  EXPECT_TRUE(two->logScaleBox()->isEnabled());
+  two->logScaleBox()->setChecked(true);
   EXPECT_TRUE(map->logarithmic());
   // A new N after compute gives a new map.
   window->findChild<SpinEdit*>("SpEdMinIntTestH")->setText("7");
@@ -132,7 +132,7 @@ TEST_F(JointMapPage, HoverTextAndClickSelectTheTableRow) {
   EXPECT_EQ(grid()->currentIndex().row(), 12);
   // Czech hover texts after a language switch.
   child<QAction>("Cestina")->trigger();
-  EXPECT_EQ(two->RBMapa()->text(), "Mapa");
+  EXPECT_EQ(two->mapButton()->text(), "Mapa");
   EXPECT_EQ(two->residualsBox()->text(), QString::fromUtf16(u"Rezidua"));
   EXPECT_TRUE(map->hoverText(map->cellCentre(2, 4))
                   .startsWith(QString::fromUtf16(u"Třída (i, j): (2, 4)")));
@@ -228,11 +228,11 @@ TEST_F(JointMapPage, Screenshots) {
       }
       // The dependent view on the logarithmic scale.
       two->residualsBox()->setChecked(false);
-      two->CBLogMer()->setChecked(true);
+      two->logScaleBox()->setChecked(true);
       QApplication::processEvents();
       window->grab().save(
           QStringLiteral("%1/map_%2_N%3_dependent_log.png").arg(folder, language).arg(N));
-      two->CBLogMer()->setChecked(false);
+      two->logScaleBox()->setChecked(false);
       two->residualsBox()->setChecked(true);
       // The dependence view with the hover text of its busiest cell.
       JointMap* map = two->map();

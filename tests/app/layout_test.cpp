@@ -330,7 +330,7 @@ class Layout : public WindowTest {
         checkPage(state, "TabSheet1");
         checkPage(state, "TabSheet2");
         checkPage(state, "TabSheet3");
-        checkPage(state, "TabSheet6");
+        checkPage(state, "dependenceSheet");
         auto* dependent = child<QCheckBox>("CBZavVel");
         dependent->setChecked(false);
         checkPage(state + QStringLiteral("-independent"), "TabSheet3");

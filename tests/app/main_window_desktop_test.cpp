@@ -109,7 +109,7 @@ class Desktop : public apptest::WindowTest {
   QString smallRaw(int i) {
     return writeRaw("X Y\n1 2\n2 3.5\n3 3\n", qPrintable(QStringLiteral("raw%1.txt").arg(i)));
   }
-  QMenu* recentMenu() { return child<QMenu>("Posledni1"); }
+  QMenu* recentMenu() { return child<QMenu>("recentFilesMenu"); }
   QStringList recentEntries() {
     QStringList files;
     for (QAction* a : recentMenu()->actions()) files << a->data().toString();
