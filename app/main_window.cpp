@@ -123,7 +123,6 @@ TForm1::TForm1(WindowEnvironment environment, QWidget* parent)
   QToolTip::setPalette(tips);
   session_.setIntervalCount(SpEdMinIntTestH->value());
   applyState(session_.state());
-  model().BolGrafKore = false;
   page4_->setInterruptVisible(false);
   Timer1Timer();
 }

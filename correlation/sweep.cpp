@@ -281,7 +281,6 @@ std::vector<SweepRow> fullSweep(DataModel& model, bool onlyNonZero1D,
                                 const std::function<bool(const SweepRow&)>& afterStep) {
   // Each N gives the same numbers as the computation followed by the
   // coefficient and index steps, from the joint counts alone.
-  model.BolGrafKore = model.BolKorelace = true;
   const int before = model.TridaN;
   auto counter = std::make_unique<SweepCounter>(model);
   std::vector<SweepRow> rows;
@@ -311,7 +310,6 @@ std::vector<SweepRow> fullSweep(DataModel& model, bool onlyNonZero1D,
   }
   setIntervalCount(model, before);
   RUN(model);
-  model.BolGrafKore = model.BolKorelace = false;
   return rows;
 }
 

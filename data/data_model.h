@@ -43,8 +43,6 @@ struct DataModel {
   int Nul1 = 0;
   int Nul2 = 0;
 
-  bool BolGrafKore = false;
-  bool BolKorelace = false;
   bool Preruseni = false;
 
   // Rows of GlobHist and DvojHist that the last computation may have written;

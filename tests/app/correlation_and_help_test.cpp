@@ -159,7 +159,6 @@ TEST_F(Commands, CompleteCoefficientSweep) {
   EXPECT_EQ(page->series(6)->at(146).x(), 146);
   EXPECT_EQ(child<SpinEdit>("SpEdMinIntTestH")->text(), "25");
   EXPECT_EQ(window->model().TridaN, 25);
-  EXPECT_FALSE(window->model().BolGrafKore);
   EXPECT_EQ(pages()->currentWidget(), child<QWidget>("TabSheet4"));
   EXPECT_TRUE(child<QWidget>("Panel1")->isEnabled());
   EXPECT_FALSE(window->page4()->interruptVisible());

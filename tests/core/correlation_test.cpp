@@ -178,7 +178,6 @@ TEST(Sweeps, CoefficientSweepCoversEveryNAndRestoresN) {
   EXPECT_EQ(rows[6].nText, "    10");
   EXPECT_EQ(rows[96].nText, "  100");
   EXPECT_EQ(model->TridaN, 32);
-  EXPECT_FALSE(model->BolGrafKore);
   // The histograms are those of N = 32 again.
   EXPECT_DOUBLE_EQ(model->MinMax[3][1], (model->MinMax[2][1] - model->MinMax[1][1]) / 32);
   for (const auto& row : rows) {
