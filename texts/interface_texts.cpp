@@ -1,13 +1,11 @@
 #include "texts/interface_texts.h"
 
-#include <mutex>
 #include <unordered_map>
 
 namespace varnix {
 namespace {
 
-std::mutex missingKeysMutex;
-
+// Keys looked up without a row, in the order asked (the program has one thread).
 std::vector<std::string>& missingKeys() {
   static std::vector<std::string> keys;
   return keys;
@@ -394,17 +392,13 @@ QString composedText(std::string_view key, bool czechLanguage) {
   }();
   if (const auto found = rows->find(key); found != rows->end())
     return found->second->text(czechLanguage);
-  {
-    const std::lock_guard<std::mutex> lock(missingKeysMutex);
-    missingKeys().emplace_back(key);
-  }
+  missingKeys().emplace_back(key);
   const QString shown = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
   qWarning("Varnix: no interface text with the key \"%s\"", qPrintable(shown));
   return u'[' + shown + u']';
 }
 
 std::vector<std::string> missingTextKeys() {
-  const std::lock_guard<std::mutex> lock(missingKeysMutex);
   return missingKeys();
 }
 
