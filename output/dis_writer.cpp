@@ -1,13 +1,11 @@
 #include "output/dis_writer.h"
 
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
-
-#include <memory>
 
 #include "data/histogram.h"
 #include "data/table_format.h"
 #include "data/text_codec.h"
+#include "output/write_failure.h"
 #include "texts/message_catalogue.h"
 
 namespace varnix {
@@ -72,8 +70,7 @@ QByteArray disFile2D(const DataModel& model) {
 }
 
 bool replaceableTarget(const QString& path) {
-  const QFileInfo target(path);
-  return !target.exists() || target.isFile();
+  return isReplaceableTarget(path);
 }
 
 std::optional<CoreFailure> writeDisFile(const QString& path, const QByteArray& bytes) {
@@ -81,26 +78,11 @@ std::optional<CoreFailure> writeDisFile(const QString& path, const QByteArray& b
 }
 
 std::optional<CoreFailure> writeFiles(const std::vector<OutputFile>& files) {
-  auto writeError = [](const QString& path) {
-    return CoreFailure::plain(msg::kWriteError, {QFileInfo(path).fileName()});
-  };
-  for (const OutputFile& file : files) {
-    if (!replaceableTarget(file.path))
-      return writeError(file.path).because(msg::kReasonNotRegularFile);
-  }
-  // All temporary files first; a QSaveFile that is destroyed uncommitted
-  // removes its temporary file.
-  std::vector<std::unique_ptr<QSaveFile>> pending;
-  for (const OutputFile& file : files) {
-    auto save = std::make_unique<QSaveFile>(file.path);
-    if (!save->open(QIODevice::WriteOnly) || save->write(file.bytes) != file.bytes.size() ||
-        !save->flush())
-      return writeError(file.path);
-    pending.push_back(std::move(save));
-  }
-  for (std::size_t i = 0; i < pending.size(); ++i) {
-    if (!pending[i]->commit()) return writeError(files[i].path);
-  }
+  std::vector<FileToWrite> toWrite;
+  toWrite.reserve(files.size());
+  for (const OutputFile& file : files) toWrite.push_back({file.path, file.bytes});
+  if (auto failed = writeFilesSafely(toWrite))
+    return writeErrorOf(files[failed->failedIndex].path, failed->failure);
   return std::nullopt;
 }
 

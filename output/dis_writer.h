@@ -18,9 +18,9 @@ namespace varnix {
 QByteArray disFile1D(const DataModel& model, int k);
 QByteArray disFile2D(const DataModel& model);
 
-// Writes through a temporary file that replaces `path` only when complete, so
-// a failure leaves an existing file as it was. Failure: message 22 with the
-// file name (without its folder).
+// Writes through a temporary file that replaces `path` only when complete and
+// on the disk, so a failure leaves an existing file as it was. Failure:
+// message 22 with the file name (without its folder) and the reason.
 std::optional<CoreFailure> writeDisFile(const QString& path, const QByteArray& bytes);
 
 struct OutputFile {
@@ -32,7 +32,7 @@ struct OutputFile {
 // writing leaves all of them as they were. The replacements then happen one
 // after another: should one of them fail, those before it are already done.
 // Failure: message 22 with the name of the
-// file that failed.
+// file that failed and the reason.
 std::optional<CoreFailure> writeFiles(const std::vector<OutputFile>& files);
 
 // False when `path` names something that a written file must never replace:

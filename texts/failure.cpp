@@ -50,9 +50,10 @@ CoreFailure CoreFailure::suffixed(int message, const QString& suffix) {
   return f;
 }
 
-CoreFailure CoreFailure::because(int reason) const {
+CoreFailure CoreFailure::because(int reason, QStringList args) const {
   CoreFailure f = *this;
   f.reasonMessage = reason;
+  f.reasonArgs = std::move(args);
   return f;
 }
 
@@ -73,7 +74,7 @@ QString CoreFailure::text() const {
       break;
     }
   }
-  if (reasonMessage) text += u' ' + TextCis(reasonMessage);
+  if (reasonMessage) text += u' ' + FormatMessage(TextCis(reasonMessage), reasonArgs);
   return text;
 }
 

@@ -30,13 +30,14 @@ struct CoreFailure {
   // When not 0: a message that says why, appended after a blank (after the
   // detail of a row error), e.g. "( it is a directory )".
   int reasonMessage = 0;
+  QStringList reasonArgs;  // for the "%s" places of the reason
 
   static CoreFailure plain(int message, QStringList args = {});
   static CoreFailure rowError(int headMessage, int row, int detailMessage);
   static CoreFailure rowErrorWithText(int headMessage, int row, const QString& detail);
   static CoreFailure suffixed(int message, const QString& suffix);
   // The same failure with a reason appended.
-  CoreFailure because(int reason) const;
+  CoreFailure because(int reason, QStringList args = {}) const;
 
   // The dialog text in the current language (CR LF line breaks).
   QString text() const;

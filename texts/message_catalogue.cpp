@@ -103,6 +103,22 @@ constexpr Message kMessages[] = {
     {142, u"Sešit uložen do souboru %s", u"Workbook saved to the file %s"},
     {143, u"Soubor %s již neexistuje; byl odebrán ze seznamu posledních souborů.",
      u"File %s no longer exists; it has been removed from the list of recent files."},
+    // Why a file could not be written (%s: its folder).
+    {144, u"( disk se složkou %s je plný )", u"( the disk holding the folder %s is full )"},
+    {145, u"( složka %s neexistuje )", u"( the folder %s does not exist )"},
+    {146, u"( chybí oprávnění zapisovat do složky %s )",
+     u"( no permission to write into the folder %s )"},
+    {147, u"( složka %s je na disku jen pro čtení )", u"( the folder %s is on a read-only disk )"},
+    {148, u"( jméno je pro složku %s příliš dlouhé )", u"( the name is too long for the folder %s )"},
+    {149, u"( soubor je větší, než systém ve složce %s dovoluje )",
+     u"( the file is larger than the system allows in the folder %s )"},
+    {150, u"( složka %s: %s )", u"( folder %s: %s )"},
+    {151, u"( disk nepřijal všechny bajty; složka %s )",
+     u"( the disk did not take all bytes; folder %s )"},
+    {152, u"( zapisuje do něj jiná kopie programu )", u"( another copy of the program is writing it )"},
+    // The settings file beside the program that cannot be written.
+    {153, u"Soubor nastavení %s nelze zapisovat; změny se ukládají do souboru %s",
+     u"The settings file %s cannot be written; changes are saved to the file %s"},
 };
 
 constexpr bool sortedByNumber() {

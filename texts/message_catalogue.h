@@ -81,6 +81,19 @@ inline constexpr int kWorkbookKept = 140;
 inline constexpr int kOpenFolder = 141;
 inline constexpr int kWorkbookSaved = 142;
 inline constexpr int kRecentFileMissing = 143;
+// Why a file could not be written (%s: the folder; kReasonSystemError: the
+// folder and the system's own text).
+inline constexpr int kReasonDiskFull = 144;
+inline constexpr int kReasonFolderMissing = 145;
+inline constexpr int kReasonNoPermission = 146;
+inline constexpr int kReasonReadOnlyDisk = 147;
+inline constexpr int kReasonNameTooLong = 148;
+inline constexpr int kReasonFileTooLarge = 149;
+inline constexpr int kReasonSystemError = 150;
+inline constexpr int kReasonShortWrite = 151;
+inline constexpr int kReasonSettingsBusy = 152;
+// %s: the settings file beside the program, the file the changes go to.
+inline constexpr int kSettingsGoElsewhere = 153;
 }  // namespace msg
 
 }  // namespace varnix

@@ -84,7 +84,9 @@ TEST(DistributionFiles, WriteErrorNamesTheFile) {
   const QString path = dir.filePath("no/such/folder/Histogram2D.dis");
   const auto failure = writeDisFile(path, "x");
   ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->text(), "Write error ! File Histogram2D.dis");
+  EXPECT_EQ(failure->text(), "Write error ! File Histogram2D.dis ( the folder " +
+                                 QDir::toNativeSeparators(dir.filePath("no/such/folder")) +
+                                 " does not exist )");
   EXPECT_FALSE(QFile::exists(path));
 }
 
@@ -151,7 +153,8 @@ TEST(DistributionFiles, SeveralFilesAreReplacedOnlyWhenAllCanBeWritten) {
     QString message;
   } cases[] = {
       {"a folder that does not exist", dir.filePath("no/such/last.dis"),
-       "Write error ! File last.dis"},
+       "Write error ! File last.dis ( the folder " +
+           QDir::toNativeSeparators(dir.filePath("no/such")) + " does not exist )"},
       {"a FIFO", fifo, "Write error ! File fifo.csv ( it is not a regular file )"},
   };
   for (const auto& c : cases) {
