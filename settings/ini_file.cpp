@@ -3,7 +3,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
+#include <QtCore/QLockFile>
+#include <QtCore/QStringDecoder>
 
 namespace varnix {
 namespace {
@@ -13,6 +14,11 @@ const QByteArray kLineEnd = "\r\n";
 #else
 const QByteArray kLineEnd = "\n";
 #endif
+
+// How long a write waits for another copy's lock, and when a lock left by a
+// copy that died counts as stale.
+constexpr int kLockWaitMs = 3000;
+constexpr int kStaleLockMs = 10000;
 
 bool isSectionLine(const QString& line, QString* name = nullptr) {
   const QString t = line.trimmed();
@@ -34,29 +40,38 @@ bool splitKeyValue(const QString& line, QString& key, QString& value) {
   return true;
 }
 
-}  // namespace
+// A line as text: UTF-8, or byte for byte (Latin-1) when it is not UTF-8, as
+// an older file written in a Windows code page can hold.
+QString decoded(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  QString text = utf8(bytes);
+  return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
 
-QStringList IniFile::lines() const {
+// The lines of a file as bytes, without their line ends.
+QList<QByteArray> rawLinesOf(const QString& path) {
   // Only a regular file is read (opening a FIFO would wait for a writer).
-  if (!QFileInfo(path_).isFile()) return {};
-  QFile file(path_);
+  if (!QFileInfo(path).isFile()) return {};
+  QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
-  QString text = QString::fromUtf8(file.readAll());
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QByteArray text = file.readAll();
+  text.replace("\r\n", "\n");
   // A lone CR at the very end ends the last line; it is no part of its value.
-  if (text.endsWith(u'\r')) text.chop(1);
-  QStringList result = text.split(u'\n');
+  if (text.endsWith('\r')) text.chop(1);
+  QList<QByteArray> result = text.split('\n');
   if (!result.isEmpty() && result.back().isEmpty()) result.removeLast();
   // Carriage returns that end a line belong to its line end ("\r\r\n" as well),
   // so a value never ends in one and reads the same after the file is rewritten.
-  for (QString& line : result)
-    while (line.endsWith(u'\r')) line.chop(1);
+  for (QByteArray& line : result)
+    while (line.endsWith('\r')) line.chop(1);
   return result;
 }
 
-bool IniFile::find(const QString& section, const QString& key, QString& value) const {
+bool findIn(const QList<QByteArray>& lines, const QString& section, const QString& key,
+            QString& value) {
   bool inSection = false;
-  for (const QString& line : lines()) {
+  for (const QByteArray& bytes : lines) {
+    const QString line = decoded(bytes);
     QString name;
     if (isSectionLine(line, &name)) {
       inSection = sameName(name, section);
@@ -71,9 +86,52 @@ bool IniFile::find(const QString& section, const QString& key, QString& value) c
   return false;
 }
 
+// Sets the key in the lines: where it stands (the key keeps its spelling and
+// bytes), else after the last non-empty line of its section, else in a new
+// section at the end.
+void setKey(QList<QByteArray>& text, const QString& section, const QString& key,
+            const QString& value) {
+  const QByteArray valueBytes = value.toUtf8();
+  qsizetype sectionStart = -1, sectionEnd = text.size();
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QString line = decoded(text[i]);
+    QString name;
+    if (isSectionLine(line, &name)) {
+      if (sectionStart >= 0) {
+        sectionEnd = i;
+        break;
+      }
+      if (sameName(name, section)) sectionStart = i;
+      continue;
+    }
+    QString k, v;
+    if (sectionStart >= 0 && splitKeyValue(line, k, v) && sameName(k, key)) {
+      text[i] = text[i].left(text[i].indexOf('=') + 1) + valueBytes;
+      return;
+    }
+  }
+  const QByteArray entry = key.toUtf8() + '=' + valueBytes;
+  if (sectionStart < 0) {
+    text << '[' + section.toUtf8() + ']' << entry;
+    return;
+  }
+  qsizetype at = sectionEnd;
+  while (at > sectionStart + 1 && text[at - 1].trimmed().isEmpty()) --at;
+  text.insert(at, entry);
+}
+
+}  // namespace
+
+QStringList IniFile::lines() const {
+  QStringList result;
+  for (const QByteArray& line : rawLinesOf(path_)) result << decoded(line);
+  return result;
+}
+
 int IniFile::ReadInteger(const QString& section, const QString& key, int fallback) const {
-  QString text;
-  if (!find(section, key, text)) return fallback;
+  const QString missing = QStringLiteral("\x01");
+  QString text = ReadString(section, key, missing);
+  if (text == missing) return fallback;
   text = text.trimmed();
   bool ok = false;
   int value;
@@ -92,7 +150,9 @@ bool IniFile::ReadBool(const QString& section, const QString& key, bool fallback
 QString IniFile::ReadString(const QString& section, const QString& key,
                             const QString& fallback) const {
   QString value;
-  return find(section, key, value) ? value : fallback;
+  if (findIn(rawLinesOf(path_), section, key, value)) return value;
+  if (!defaults_.isEmpty() && findIn(rawLinesOf(defaults_), section, key, value)) return value;
+  return fallback;
 }
 
 bool IniFile::WriteInteger(const QString& section, const QString& key, int value) {
@@ -104,48 +164,31 @@ bool IniFile::WriteBool(const QString& section, const QString& key, bool value) 
 }
 
 bool IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
-  QStringList text = lines();
-  const QString entry = key + u'=' + value;
-  qsizetype sectionStart = -1, sectionEnd = text.size();
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    QString name;
-    if (isSectionLine(text[i], &name)) {
-      if (sectionStart >= 0) {
-        sectionEnd = i;
-        break;
-      }
-      if (sameName(name, section)) sectionStart = i;
-      continue;
-    }
-    QString k, v;
-    if (sectionStart >= 0 && splitKeyValue(text[i], k, v) && sameName(k, key)) {
-      text[i] = k + u'=' + value;  // the key keeps its spelling
-      sectionStart = -2;           // replaced
-      break;
-    }
-  }
-  if (sectionStart == -1) {
-    text << u'[' + section + u']' << entry;
-  } else if (sectionStart >= 0) {
-    // After the last non-empty line of the section.
-    qsizetype at = sectionEnd;
-    while (at > sectionStart + 1 && text[at - 1].trimmed().isEmpty()) --at;
-    text.insert(at, entry);
-  }
-
   // Never replace what is not a regular file (a FIFO, a device, a directory);
   // a symbolic link is written through.
-  const QFileInfo target(path_);
-  if (target.exists() && !target.isFile()) return false;
-  QSaveFile file(path_);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  QByteArray bytes;
-  for (const QString& line : text) bytes += line.toUtf8() + kLineEnd;
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
+  if (!isReplaceableTarget(path_)) {
+    lastFailure_ = writeFailureFor(path_, WriteFailure::kNotRegularFile);
     return false;
   }
-  return file.commit();
+  // Read, change and write under the lock, so that another copy's write in
+  // between is neither lost nor undone. A lock that cannot be made for other
+  // reasons (a full disk, no permission) leaves the write to say why.
+  QLockFile lock(path_ + QStringLiteral(".lock"));
+  lock.setStaleLockTime(kStaleLockMs);
+  if (!lock.tryLock(kLockWaitMs) && lock.error() == QLockFile::LockFailedError) {
+    lastFailure_ = writeFailureFor(path_, WriteFailure::kBusy);
+    return false;
+  }
+  const bool started = QFileInfo::exists(path_);
+  QList<QByteArray> text = rawLinesOf(started || defaults_.isEmpty() ? path_ : defaults_);
+  setKey(text, section, key, value);
+  QByteArray bytes;
+  for (const QByteArray& line : text) bytes += line + kLineEnd;
+  if (auto failure = writeFileSafely(path_, bytes)) {
+    lastFailure_ = failure;
+    return false;
+  }
+  return true;
 }
 
 QString caseInsensitivePath(const QString& folder, const QString& name) {
@@ -173,6 +216,20 @@ QString chooseConfigurationPath(const QString& programFile, const QString& userF
   const QString beside = configurationPathFor(programFile);
   if (writable(beside)) return beside;
   return caseInsensitivePath(userFolder, QFileInfo(beside).fileName());
+}
+
+}  // namespace varnix
+
+namespace varnix {
+
+ConfigurationPlace chooseConfigurationPlace(const QString& programFile, const QString& userFolder,
+                                            const std::function<bool(const QString&)>& writable) {
+  ConfigurationPlace place;
+  place.path = chooseConfigurationPath(programFile, userFolder, writable);
+  const QString beside = configurationPathFor(programFile);
+  if (place.path != beside && QFileInfo(beside).isFile() && QFileInfo(beside).isReadable())
+    place.readOnlyDefaults = beside;
+  return place;
 }
 
 }  // namespace varnix

@@ -1,6 +1,7 @@
 // Fuzz target: a configuration file as found on disk. Every key of every
 // section is read, then one key is written; the written value must read back
-// and every other key must keep its value.
+// and every other key must keep its value. Every fourth input is written on a
+// disk that takes no bytes: the write must fail and leave the file as it was.
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -12,6 +13,7 @@
 
 #include "fuzz_check.h"
 #include "settings/ini_file.h"
+#include "tests/support/full_disk.h"
 
 namespace {
 
@@ -83,6 +85,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (size % 3 != 0) key = chosen.key;
   }
   const QString value = QStringLiteral("value %1 =x").arg(size);
+  if (size % 4 == 3) {
+    {
+      varnix::testing::FullDisk full;
+      FUZZ_CHECK(!ini.WriteString(section, key, value));
+    }
+    FUZZ_CHECK(ini.lastWriteFailure().has_value());
+    QFile file(path);
+    FUZZ_CHECK(file.open(QIODevice::ReadOnly));
+    FUZZ_CHECK(file.readAll() == QByteArray(reinterpret_cast<const char*>(bytes),
+                                            static_cast<qsizetype>(size)));
+    return 0;
+  }
   FUZZ_CHECK(ini.WriteString(section, key, value));
   FUZZ_CHECK(ini.ReadString(section, key, missing) == value);
   for (const Key& k : keys) {

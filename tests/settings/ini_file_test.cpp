@@ -4,13 +4,18 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLockFile>
 #include <QtCore/QTemporaryDir>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "settings/date_time_settings.h"
 #include "settings/ini_file.h"
+#include "support/full_disk.h"
 
 namespace {
 
@@ -99,6 +104,130 @@ TEST_F(Ini, WhatIsNotARegularFileIsNeverReplaced) {
   ASSERT_TRUE(linked.WriteInteger("A", "one", 1));
   EXPECT_TRUE(QFileInfo(link).isSymLink());
   EXPECT_EQ(read(real), "[A]\none=1\n");
+}
+
+// A full disk (or a file size limit) must leave the old file byte for byte;
+// trusting a save file's commit once renamed an empty file over it.
+TEST_F(Ini, AFullDiskLeavesTheFileAsItWasAndSaysWhy) {
+  const QByteArray before = "[--  Recent files  --]\nFile1=/data/a.txt\n[S]\nN=77\n";
+  write(before);
+  IniFile ini(path());
+  {
+    varnix::testing::FullDisk full;
+    EXPECT_FALSE(ini.WriteInteger("S", "N", 12));
+    EXPECT_FALSE(ini.WriteString("New", "key", "value"));
+  }
+  EXPECT_EQ(read(path()), before);
+  ASSERT_TRUE(ini.lastWriteFailure());
+  EXPECT_EQ(ini.lastWriteFailure()->code, EFBIG);
+  EXPECT_EQ(ini.lastWriteFailure()->folder, QDir::toNativeSeparators(dir.path()));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+      << "no temporary or lock file left";
+  ini.clearWriteFailure();
+  ASSERT_TRUE(ini.WriteInteger("S", "N", 12));  // with room again
+  EXPECT_FALSE(ini.lastWriteFailure());
+  EXPECT_EQ(ini.ReadInteger("S", "N", 0), 12);
+}
+
+// Values from an older file in a Windows code page, and comments in it, are
+// not UTF-8: a write elsewhere keeps their bytes.
+TEST_F(Ini, LinesThatAreNotUtf8KeepTheirBytes) {
+  const QByteArray cp1250 = "; koment\xe1\xf8\n[S]\nname=\x9e\xe1k\nN=1\n";
+  write(cp1250);
+  IniFile ini(path());
+  ASSERT_TRUE(ini.WriteInteger("S", "N", 2));
+  ASSERT_TRUE(ini.WriteString("S", "text", QString::fromUtf16(u"žluť")));
+  EXPECT_EQ(read(path()), "; koment\xe1\xf8\n[S]\nname=\x9e\xe1k\nN=2\ntext=\xc5\xbelu\xc5\xa5\n");
+  EXPECT_EQ(ini.ReadString("S", "name", ""), QString::fromLatin1("\x9e\xe1k"));
+  EXPECT_EQ(ini.ReadString("S", "text", ""), QString::fromUtf16(u"žluť"));
+  // A key whose line is not UTF-8 is replaced with its own key bytes.
+  ASSERT_TRUE(ini.WriteString("S", "name", "plain"));
+  EXPECT_TRUE(read(path()).contains("\nname=plain\n"));
+  EXPECT_TRUE(read(path()).startsWith("; koment\xe1\xf8\n"));
+}
+
+// Copies of the program that write at the same moment: every key that any of
+// them wrote is there, with the value its writer gave it, and of a key all of
+// them wrote one whole value. Without the lock, keys went missing.
+TEST_F(Ini, CopiesWritingAtOnceLoseNoKey) {
+  write("[Common]\nlast=none\n");
+  constexpr int kCopies = 4, kKeys = 12;
+  std::vector<pid_t> copies;
+  for (int copy = 0; copy < kCopies; ++copy) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      IniFile ini(path());
+      bool ok = true;
+      for (int k = 0; k < kKeys; ++k) {
+        ok &= ini.WriteInteger(QStringLiteral("Copy%1").arg(copy), QStringLiteral("key%1").arg(k),
+                               copy * 100 + k);
+        ok &= ini.WriteInteger("Common", "last", copy);
+      }
+      _exit(ok ? 0 : 1);
+    }
+    copies.push_back(pid);
+  }
+  for (pid_t pid : copies) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  IniFile ini(path());
+  for (int copy = 0; copy < kCopies; ++copy)
+    for (int k = 0; k < kKeys; ++k)
+      EXPECT_EQ(ini.ReadInteger(QStringLiteral("Copy%1").arg(copy), QStringLiteral("key%1").arg(k), -1),
+                copy * 100 + k)
+          << "copy " << copy << " key " << k;
+  const int last = ini.ReadInteger("Common", "last", -1);
+  EXPECT_TRUE(last >= 0 && last < kCopies) << last;
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A copy that died while writing leaves its lock behind; the next write takes
+// the stale lock over instead of failing.
+TEST_F(Ini, ALockLeftByACopyThatDiedDoesNotStopTheWrite) {
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    auto* lock = new QLockFile(path() + ".lock");  // never released
+    _exit(lock->tryLock(0) ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(QFile::exists(path() + ".lock"));
+  IniFile ini(path());
+  EXPECT_TRUE(ini.WriteInteger("S", "N", 5));
+  EXPECT_EQ(ini.ReadInteger("S", "N", 0), 5);
+}
+
+// A settings file beside the program that cannot be written is still read;
+// the changes go to the user's file, which starts as its copy.
+TEST_F(Ini, AReadOnlyFileBesideTheProgramGivesTheDefaults) {
+  QTemporaryDir program, user;
+  const QString beside = program.filePath("Varnix.INI");
+  {
+    QFile file(beside);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[--  Setting  --]\njazyk=1\n[--  Component  --]\nN=77\n");
+  }
+  const auto place = varnix::chooseConfigurationPlace(program.filePath("Varnix"), user.path(),
+                                                      [](const QString&) { return false; });
+  EXPECT_EQ(place.path, user.filePath("Varnix.INI"));
+  EXPECT_EQ(place.readOnlyDefaults, beside);
+  IniFile ini(place.path, place.readOnlyDefaults);
+  EXPECT_EQ(ini.ReadInteger("--  Component  --", "N", 32), 77);
+  EXPECT_TRUE(ini.ReadBool("--  Setting  --", "jazyk", false));
+  ASSERT_TRUE(ini.WriteInteger("--  Component  --", "N", 40));
+  EXPECT_EQ(ini.ReadInteger("--  Component  --", "N", 32), 40);
+  EXPECT_TRUE(ini.ReadBool("--  Setting  --", "jazyk", false));
+  EXPECT_EQ(read(place.path), "[--  Setting  --]\njazyk=1\n[--  Component  --]\nN=40\n");
+  EXPECT_EQ(read(beside), "[--  Setting  --]\njazyk=1\n[--  Component  --]\nN=77\n");
+  // Where the file beside the program can be written, it is the only one.
+  const auto writable = varnix::chooseConfigurationPlace(program.filePath("Varnix"), user.path(),
+                                                         [](const QString&) { return true; });
+  EXPECT_EQ(writable.path, beside);
+  EXPECT_TRUE(writable.readOnlyDefaults.isEmpty());
 }
 
 TEST_F(Ini, ConfigurationFileBesideTheProgramFile) {
