@@ -3,6 +3,7 @@
 #include <QtCore/QFile>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -26,12 +27,20 @@ TForm4::TForm4(IniFile& config, QWidget* parent)
   grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
   grid_->setWordWrap(false);
   grid_->setTextElideMode(Qt::ElideNone);
+  note_ = new QLabel(this);
+  note_->setObjectName(QStringLiteral("settingsNote"));
+  note_->setWordWrap(true);
+  note_->setContentsMargins(6, 4, 6, 4);
+  note_->hide();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(note_);
   layout->addWidget(grid_);
 }
 
-void TForm4::showFile(const QString& path) {
+void TForm4::showFile(const QString& path, const QString& note) {
+  note_->setText(note);
+  note_->setVisible(!note.isEmpty());
   QFile file(path);
   QStringList lines;
   if (file.open(QIODevice::ReadOnly)) {

@@ -4,6 +4,7 @@
 
 #include <QtWidgets/QWidget>
 
+class QLabel;
 class QTableWidget;
 
 namespace varnix {
@@ -15,8 +16,9 @@ class TForm4 : public QWidget {
   TForm4(IniFile& config, QWidget* parent = nullptr);
 
   // Loads the lines of `path` (the text before the first "=" is the name, the
-  // rest the value; a section line has an empty value) and shows the window.
-  void showFile(const QString& path);
+  // rest the value; a section line has an empty value) and shows the window,
+  // with `note` above the table when it is not empty.
+  void showFile(const QString& path, const QString& note = QString());
   QTableWidget* ValueListEditor1() const { return grid_; }
   // Reads the four position keys (at creation) and writes them (at close).
   void readPosition();
@@ -28,6 +30,7 @@ class TForm4 : public QWidget {
  private:
   IniFile& config_;
   QTableWidget* grid_;
+  QLabel* note_;
 };
 
 }  // namespace varnix

@@ -33,9 +33,11 @@ WindowEnvironment WindowEnvironment::standard() {
   env.programFile = QCoreApplication::applicationFilePath();
   // Beside the program when its folder can be written, else the user's
   // configuration folder (created here, so that the first write succeeds).
-  env.configPath = chooseConfigurationPath(
+  const ConfigurationPlace place = chooseConfigurationPlace(
       env.programFile, QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                            .filePath(QStringLiteral("Varnix")));
+  env.configPath = place.path;
+  env.configDefaultsPath = place.readOnlyDefaults;
   QDir().mkpath(QFileInfo(env.configPath).absolutePath());
   env.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   env.startFolder = QDir::currentPath();
@@ -52,8 +54,10 @@ WindowEnvironment WindowEnvironment::standard() {
 }
 
 TForm1::TForm1(WindowEnvironment environment, QWidget* parent)
-    : QMainWindow(parent), env_(std::move(environment)), config_(env_.configPath) {
+    : QMainWindow(parent), env_(std::move(environment)), config_(env_.configPath, env_.configDefaultsPath) {
   setObjectName(QStringLiteral("Form1"));
+  settingsStartedElsewhere_ =
+      !env_.configDefaultsPath.isEmpty() && !QFileInfo::exists(env_.configPath);
   setMinimumSize(1000, 600);
   setAcceptDrops(true);
   installInterfaceFont();

@@ -46,6 +46,9 @@ struct InterfaceText;
 struct WindowEnvironment {
   QString programFile;      // the version comes from it
   QString configPath;       // the configuration file
+  // A settings file beside the program that cannot be written: read for what
+  // the configuration file lacks (empty when there is none).
+  QString configDefaultsPath;
   QString documentsFolder;  // the user's documents folder
   QString startFolder;      // the current folder at start
   // Pixels per inch of the main window and width of the screen.
@@ -147,6 +150,8 @@ class TForm1 : public QMainWindow {
   void NaplnINI();
   // Returns false when the file could not be written.
   bool Ulozit();
+  // Message 153: the read-only settings file and the file changes go to.
+  QString settingsGoElsewhereText() const;
   void OpravSeparatory();
   void DefDoplnek(int w, int h, QWidget* window);
 
@@ -194,6 +199,9 @@ class TForm1 : public QMainWindow {
   Session session_;
   bool ended_ = false;
   bool saveFailureReported_ = false;
+  // The settings come from a read-only file beside the program and the
+  // configuration folder holds none yet.
+  bool settingsStartedElsewhere_ = false;
   bool programmaticPage_ = false;
 
   // Command panel.

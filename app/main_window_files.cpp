@@ -13,6 +13,7 @@
 #include "correlation/dependence.h"
 #include "data/table_models.h"
 #include "numerva/numerva.h"
+#include "output/write_failure.h"
 #include "texts/message_catalogue.h"
 #include "views/dependence_page.h"
 #include "views/grid_view.h"
@@ -154,9 +155,16 @@ void TForm1::closeEvent(QCloseEvent* event) {
   }
   if (!Ulozit() && !saveFailureReported_) {
     saveFailureReported_ = true;
+    const CoreFailure notSaved = CoreFailure::plain(msg::kSettingsNotSaved, {config_.path()});
+    const auto why = config_.lastWriteFailure();
     numerva::DefMessageDlg(TextCis(msg::kWarningTitle),
-                           FormatMessage(TextCis(msg::kSettingsNotSaved), {config_.path()}),
+                           why ? withWriteReason(notSaved, *why).text() : notSaved.text(),
                            numerva::mtWarning, numerva::mbOK, numerva::mrOk, 0);
+  } else if (settingsStartedElsewhere_ && QFileInfo::exists(config_.path())) {
+    // The first run that saves into the configuration folder instead of the
+    // read-only settings file beside the program says where the changes went.
+    numerva::DefMessageDlg(TextCis(msg::kInformationTitle), settingsGoElsewhereText(),
+                           numerva::mtInformation, numerva::mbOK, numerva::mrOk, 0);
   }
   const int answer =
       numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle), TextCis(msg::kExitQuestion),

@@ -1,6 +1,7 @@
 // The main window TForm1: settings: the configuration file and the date and time separators.
 #include "app/main_window.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QCheckBox>
 
@@ -49,6 +50,7 @@ void TForm1::NaplnINI() {
 
 bool TForm1::Ulozit() {
   using namespace keys;
+  config_.clearWriteFailure();
   bool ok = true;
   ok &= config_.WriteInteger(kPosition, kForm1Left, x());
   ok &= config_.WriteInteger(kPosition, kForm1Top, y());
@@ -105,12 +107,21 @@ void TForm1::BDefHodnClick() {
   if (session_.rules().computeEnabled) VypocetClick();
 }
 
+QString TForm1::settingsGoElsewhereText() const {
+  return FormatMessage(TextCis(msg::kSettingsGoElsewhere),
+                       {QDir::toNativeSeparators(config_.readOnlyDefaults()),
+                        QDir::toNativeSeparators(config_.path())});
+}
+
 void TForm1::VpisINIsouboru1Click() {
-  // The file the settings are actually kept in.
+  // The file the settings are actually kept in; before the first change, the
+  // read-only file beside the program they come from.
   const QFileInfo used(config_.path());
-  const QString path = caseInsensitivePath(used.absolutePath(), used.fileName());
-  if (QFileInfo::exists(path) && form4_) {
-    form4_->showFile(path);
+  QString path = caseInsensitivePath(used.absolutePath(), used.fileName());
+  if (!QFileInfo::exists(path)) path = config_.readOnlyDefaults();
+  if (!path.isEmpty() && QFileInfo::exists(path) && form4_) {
+    form4_->showFile(path,
+                     config_.readOnlyDefaults().isEmpty() ? QString() : settingsGoElsewhereText());
     return;
   }
   numerva::DefMessageDlg(TextCis(msg::kInformationTitle), TextCis(msg::kConfigurationMissing),

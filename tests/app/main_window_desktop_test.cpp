@@ -457,8 +457,8 @@ TEST_F(SettingsElsewhere, ListingAndWarningFollowTheFileInUse) {  // VpisINIsoub
     answer(closing, "&Yes");
   });
   window->close();
-  EXPECT_EQ(warning.text,
-            "The settings cannot be saved to the file " + dir.filePath("config/Varnix.INI"));
+  EXPECT_EQ(warning.text, "The settings cannot be saved to the file " +
+                              dir.filePath("config/Varnix.INI") + " ( it is not a regular file )");
 }
 
 // --- Screenshots: set VARNIX_SCREENSHOT_DIR to look at them ---------------------------

@@ -17,6 +17,8 @@
 
 #include "app/spin_edit.h"
 #include "app/listing_window.h"
+#include "settings/ini_file.h"
+#include "support/full_disk.h"
 #include "views/grid_view.h"
 #include "window_fixture.h"
 
@@ -350,6 +352,86 @@ TEST_F(MainWindow, UnwritableSettingsAreReportedOnceAndDoNotStopClosing) {
   EXPECT_TRUE(warning.text.startsWith("The settings cannot be saved to the file "));
   EXPECT_TRUE(question.seen);
   EXPECT_TRUE(terminated);
+}
+
+// A full disk at close: the settings file keeps every byte, and the warning
+// says why and where.
+TEST_F(MainWindow, AFullDiskAtCloseKeepsTheSettingsFileAndSaysWhy) {
+  writeConfig("[--  Recent files  --]\nFile1=/data/pairs.txt\n[--  Component  --]\n"
+              "RootModul*Form1.SpEdMinIntTestH=77\n");
+  start();
+  const QByteArray before = configText();
+  SeenDialog warning, question;
+  testsupport::answerNextModal([&](QWidget* dialog) {
+    warning.seen = true;
+    warning.text = qobject_cast<QMessageBox*>(dialog)->text();
+    testsupport::press(dialog, "OK");
+    answer(question, "&Yes");
+  });
+  {
+    varnix::testing::FullDisk full;
+    window->close();
+  }
+  EXPECT_EQ(configText(), before);
+  EXPECT_EQ(warning.text, "The settings cannot be saved to the file " + dir.filePath("Varnix.INI") +
+                              " ( the file is larger than the system allows in the folder " +
+                              QDir::toNativeSeparators(dir.path()) + " )");
+  EXPECT_TRUE(question.seen);
+  EXPECT_EQ(QDir(dir.path()).entryList({"Varnix.INI*"}, QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A settings file beside the program that the user cannot write: it is read,
+// the listing and the first close say where the changes go, and it stays as
+// it was.
+TEST_F(MainWindow, AReadOnlySettingsFileBesideTheProgramIsReadAndKept) {
+  const QByteArray beside =
+      "[--  Setting  --]\nRootModul*Form1. jazyk cesky=1\nRootModul*Form1. jazyk anglicky=0\n"
+      "[--  Component  --]\nRootModul*Form1.SpEdMinIntTestH=77\n";
+  QDir(dir.path()).mkdir("program");
+  const QString besidePath = dir.filePath("program/Varnix.INI");
+  {
+    QFile file(besidePath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(beside);
+  }
+  varnix::WindowEnvironment env = environment();
+  env.configPath = dir.filePath("user/Varnix.INI");
+  env.configDefaultsPath = besidePath;
+  QDir(dir.path()).mkdir("user");
+  window = std::make_unique<varnix::TForm1>(env);
+  window->createSecondaryWindows();
+  window->show();
+  EXPECT_TRUE(varnix::Cestina());
+  EXPECT_EQ(child<SpinEdit>("SpEdMinIntTestH")->text(), "77");
+
+  window->VpisINIsouboru1Click();
+  auto* note = window->listingWindow()->findChild<QLabel*>("settingsNote");
+  ASSERT_TRUE(note);
+  const QString expected = QString::fromUtf16(u"Soubor nastavení ") + besidePath +
+                           QString::fromUtf16(u" nelze zapisovat; změny se ukládají do souboru ") +
+                           dir.filePath("user/Varnix.INI");
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text(), expected);
+  EXPECT_EQ(window->listingWindow()->ValueListEditor1()->rowCount(), 5);
+  window->listingWindow()->close();
+
+  SeenDialog notice, question;
+  testsupport::answerNextModal([&](QWidget* dialog) {
+    notice.seen = true;
+    notice.text = qobject_cast<QMessageBox*>(dialog)->text();
+    testsupport::press(dialog, "OK");
+    answer(question, "&Ano");
+  });
+  window->close();
+  EXPECT_EQ(notice.text, expected);
+  EXPECT_TRUE(question.seen);
+  EXPECT_TRUE(terminated);
+  QFile kept(besidePath);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), beside);
+  EXPECT_EQ(varnix::IniFile(dir.filePath("user/Varnix.INI"))
+                .ReadInteger("--  Component  --", "RootModul*Form1.SpEdMinIntTestH", 0),
+            77);
 }
 
 TEST_F(MainWindow, DefaultValuesCommand) {
