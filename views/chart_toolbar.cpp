@@ -1,6 +1,7 @@
 #include "views/chart_toolbar.h"
 
 #include <QtCharts/QChartView>
+#include <QtCore/QBuffer>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
@@ -9,6 +10,8 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QStyle>
 
+#include "numerva/numerva.h"
+#include "output/write_failure.h"
 #include "texts/added_texts.h"
 #include "texts/message_catalogue.h"
 
@@ -130,18 +133,23 @@ void ChartToolbar::copyToClipboard() const {
   if (auto* clipboard = QGuiApplication::clipboard()) clipboard->setImage(render_());
 }
 
-bool ChartToolbar::saveTo(const QString& path) const {
+std::optional<CoreFailure> ChartToolbar::saveTo(const QString& path) const {
+  // The picture is made in memory first; only complete bytes reach the disk.
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
   if (drawing_ && path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
     QSvgGenerator svg;
-    svg.setFileName(path);
+    svg.setOutputDevice(&buffer);
     svg.setSize(drawing_->size());
     svg.setViewBox(QRect(QPoint(0, 0), drawing_->size()));
-    QPainter painter;
-    if (!painter.begin(&svg)) return false;
+    QPainter painter(&svg);
     drawing_->render(&painter);
-    return painter.end();
+    painter.end();
+  } else {
+    render_().save(&buffer, "PNG");
   }
-  return render_().save(path, "PNG");
+  if (auto failure = writeFileSafely(path, buffer.data())) return writeErrorOf(path, *failure);
+  return std::nullopt;
 }
 
 void ChartToolbar::saveWithDialog() {
@@ -157,7 +165,9 @@ void ChartToolbar::saveWithDialog() {
   if (dialog.selectedNameFilter().contains(QLatin1String("svg")) &&
       !path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
     path += QStringLiteral(".svg");
-  saveTo(path);
+  if (auto failure = saveTo(path))
+    numerva::DefMessageDlg(failure->title(), failure->text(), numerva::mtError, numerva::mbOK,
+                           numerva::mrOk, 0);
 }
 
 }  // namespace varnix

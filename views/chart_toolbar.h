@@ -3,6 +3,10 @@
 // or SVG (SVG for 2-D charts).
 #pragma once
 
+#include <optional>
+
+#include "texts/failure.h"
+
 #include <QtWidgets/QToolBar>
 
 #include <functional>
@@ -25,8 +29,9 @@ class ChartToolbar : public QToolBar {
                QWidget* parent = nullptr);
 
   // Saves the chart to `path`: SVG when the name ends in ".svg" (2-D charts),
-  // PNG otherwise. Returns false when the file could not be written.
-  bool saveTo(const QString& path) const;
+  // PNG otherwise, all or nothing (an existing file stays as it was when the
+  // new one cannot be written). The failure is message 22 with the reason.
+  std::optional<CoreFailure> saveTo(const QString& path) const;
   void copyToClipboard() const;
 
   // Sets the texts of the tools in the interface's language.

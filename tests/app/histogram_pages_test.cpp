@@ -29,6 +29,7 @@
 #include "views/histogram2d_page.h"
 #include "views/tower_chart.h"
 #include "views/tower_scene.h"
+#include "support/full_disk.h"
 #include "window_fixture.h"
 
 namespace {
@@ -224,12 +225,48 @@ TEST_F(HistogramPages, SaveDialogProposesTheFileOfThePage) {
 TEST_F(HistogramPages, ChartToolbarSavesAndCopiesImages) {
   selectPage("TabSheet2");
   ChartToolbar* toolbar = one->toolbar();
-  ASSERT_TRUE(toolbar->saveTo(dir.filePath("chart.png")));
-  ASSERT_TRUE(toolbar->saveTo(dir.filePath("chart.svg")));
+  ASSERT_FALSE(toolbar->saveTo(dir.filePath("chart.png")));
+  ASSERT_FALSE(toolbar->saveTo(dir.filePath("chart.svg")));
   EXPECT_FALSE(QImage(dir.filePath("chart.png")).isNull());
   EXPECT_TRUE(fileBytes(dir.filePath("chart.svg")).contains("<svg"));
   toolbar->copyToClipboard();
   EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+}
+
+// A chart saved over an existing picture on a full disk: the picture keeps
+// every byte, and the user is told which file, where and why.
+TEST_F(HistogramPages, SavingAChartOnAFullDiskKeepsTheOldPictureAndSaysWhy) {
+  selectPage("TabSheet2");
+  ChartToolbar* toolbar = one->toolbar();
+  const QString path = dir.filePath("chart.png");
+  ASSERT_FALSE(toolbar->saveTo(path));
+  const QByteArray before = fileBytes(path);
+  const QString expected = "Write error ! File chart.png ( the file is larger than the system "
+                           "allows in the folder " + QDir::toNativeSeparators(dir.path()) + " )";
+  QAction* save = nullptr;
+  for (QAction* action : toolbar->actions())
+    if (action->objectName() == "SaveChart") save = action;
+  ASSERT_TRUE(save);
+  SeenDialog overwrite, error;
+  testsupport::answerNextModal([&](QWidget* dialog) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_TRUE(files);
+    files->selectFile(path);
+    testsupport::answerNextModal([&](QWidget* question) {
+      overwrite.seen = true;
+      testsupport::press(question, "&Yes");
+      answer(error, "OK");
+    });
+    QMetaObject::invokeMethod(files, "accept");
+  });
+  {
+    testsupport::FullDisk full;
+    save->trigger();
+  }
+  EXPECT_TRUE(overwrite.seen);
+  EXPECT_EQ(error.text, expected);
+  EXPECT_EQ(fileBytes(path), before);
+  EXPECT_EQ(QDir(dir.path()).entryList({"chart*"}, QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_F(HistogramPages, TowerChartTakesItsDataWhenShown) {

@@ -369,7 +369,7 @@ TEST_F(MainWindow, AFullDiskAtCloseKeepsTheSettingsFileAndSaysWhy) {
     answer(question, "&Yes");
   });
   {
-    varnix::testing::FullDisk full;
+    testsupport::FullDisk full;
     window->close();
   }
   EXPECT_EQ(configText(), before);

@@ -42,7 +42,7 @@ TEST(SafeWrite, EveryFailureKeepsTheOldFileAndNamesTheReason) {
   const QString folder = QDir::toNativeSeparators(dir.path());
 
   {
-    varnix::testing::FullDisk full;
+    testsupport::FullDisk full;
     const auto failure = writeFileSafely(target, QByteArray(20000, 'n'));
     ASSERT_TRUE(failure);
     EXPECT_EQ(writeErrorOf(target, *failure).text(),
@@ -107,7 +107,7 @@ TEST(SafeWrite, SeveralFilesOnAFullDiskAllStayAsTheyWere) {
   const QString first = dir.filePath("first.dis"), second = dir.filePath("second.dis");
   put(first, "old 1");
   put(second, "old 2");
-  varnix::testing::FullDisk full;
+  testsupport::FullDisk full;
   const auto failure = writeFilesSafely({{first, ""}, {second, "new 2"}});
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->failedIndex, 1u);

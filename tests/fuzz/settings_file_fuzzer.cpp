@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const QString value = QStringLiteral("value %1 =x").arg(size);
   if (size % 4 == 3) {
     {
-      varnix::testing::FullDisk full;
+      testsupport::FullDisk full;
       FUZZ_CHECK(!ini.WriteString(section, key, value));
     }
     FUZZ_CHECK(ini.lastWriteFailure().has_value());

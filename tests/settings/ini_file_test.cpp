@@ -113,7 +113,7 @@ TEST_F(Ini, AFullDiskLeavesTheFileAsItWasAndSaysWhy) {
   write(before);
   IniFile ini(path());
   {
-    varnix::testing::FullDisk full;
+    testsupport::FullDisk full;
     EXPECT_FALSE(ini.WriteInteger("S", "N", 12));
     EXPECT_FALSE(ini.WriteString("New", "key", "value"));
   }

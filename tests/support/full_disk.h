@@ -8,7 +8,7 @@
 
 #include <sys/resource.h>
 
-namespace varnix::testing {
+namespace testsupport {
 
 class FullDisk {
  public:
@@ -31,4 +31,4 @@ class FullDisk {
   void (*previousHandler_)(int) = SIG_DFL;
 };
 
-}  // namespace varnix::testing
+}  // namespace testsupport
