@@ -307,8 +307,8 @@ class MessageBox : public QMessageBox {
     const QSize least = layout()->totalMinimumSize();
     // Room for the title beside the title bar's buttons.
     const int title = QFontMetrics(QApplication::font()).horizontalAdvance(windowTitle()) + 120;
-    const int width = std::min(std::max({this->width(), least.width(), title}),
-                               std::max(widest_, least.width()));
+    const int width =
+        std::min(std::max({this->width(), least.width(), title}), std::max(widest_, least.width()));
     const QSize size(width, std::max(height(), least.height()));
     if (size != this->size()) setFixedSize(size);
   }

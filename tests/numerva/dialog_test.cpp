@@ -122,8 +122,8 @@ TEST(MessageDialog, LongTextsStayOnTheScreen) {
             const QRect area = dialog->screen()->availableGeometry();
             const QRect frame = dialog->frameGeometry();
             EXPECT_LE(frame.width(), area.width() * 2 / 3 + 1) << frame.width();
-            EXPECT_TRUE(area.contains(frame)) << frame.x() << ',' << frame.y() << ' '
-                                              << frame.width() << 'x' << frame.height();
+            EXPECT_TRUE(area.contains(frame))
+                << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x' << frame.height();
             const auto buttons = dialog->findChildren<QPushButton*>();
             EXPECT_FALSE(buttons.isEmpty());
             for (const QPushButton* button : buttons)
@@ -151,8 +151,9 @@ TEST(MessageDialog, Screenshots) {
     const char* name;
     QString text;
   } messages[] = {
-      {"message_ordinary", "The settings cannot be saved to the file /home/user/Varnix.INI\n\n"
-                           "Mean:\t1.5\nStandard deviation:\t0.25\n\tIndented line"},
+      {"message_ordinary",
+       "The settings cannot be saved to the file /home/user/Varnix.INI\n\n"
+       "Mean:\t1.5\nStandard deviation:\t0.25\n\tIndented line"},
       {"message_long_token", "The file cannot be read:\n" + longToken()},
   };
   for (const auto& m : messages)
