@@ -11,6 +11,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QStyle>
 
 #include <limits>
 #include <memory>
@@ -267,11 +269,14 @@ QScreen* dialogScreen() {
 // wraps the text anywhere, even inside a word; this one keeps the width its
 // text and title need, up to two thirds of the screen's available width, so
 // that a message of any length leaves the dialog and its buttons on the screen.
+// A text taller than two thirds of the screen's available height scrolls.
 class MessageBox : public QMessageBox {
  public:
   MessageBox() {
     const QScreen* screen = dialogScreen();
-    if (screen) widest_ = std::max(screen->availableGeometry().width() * 2 / 3, 200);
+    if (!screen) return;
+    widest_ = std::max(screen->availableGeometry().width() * 2 / 3, 200);
+    tallest_ = std::max(screen->availableGeometry().height() * 2 / 3, 100);
   }
 
   void showText(const QString& Msg) {
@@ -287,7 +292,9 @@ class MessageBox : public QMessageBox {
     grid->addWidget(shown_, row, column, rows, columns);
     // What the icon and the margins take beside the text.
     const int needed = grid->totalMinimumSize().width();
-    if (needed > widest_) shown_->wrapTo(widest_ - (needed - shown_->minimumWidth()));
+    const int room = widest_ - (needed - shown_->minimumWidth());
+    if (needed > widest_) shown_->wrapTo(room);
+    if (shown_->minimumHeight() > tallest_) scrollText(grid, room, row, column, rows, columns);
   }
 
  protected:
@@ -313,8 +320,26 @@ class MessageBox : public QMessageBox {
     if (size != this->size()) setFixedSize(size);
   }
 
+  // Puts the text, `room` pixels wide at most with its scroll bar, in a
+  // scroll area as high as the dialog may give it.
+  void scrollText(QGridLayout* grid, int room, int row, int column, int rows, int columns) {
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (shown_->minimumWidth() + bar > room) shown_->wrapTo(room - bar);
+    grid->removeWidget(shown_);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("numerva_msgbox_scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->setWidget(shown_);
+    scroll->setMinimumWidth(shown_->minimumWidth() + bar);
+    scroll->setFixedHeight(tallest_);
+    grid->addWidget(scroll, row, column, rows, columns);
+  }
+
   TabbedText* shown_ = nullptr;
   int widest_ = std::numeric_limits<int>::max();
+  int tallest_ = std::numeric_limits<int>::max();
 };
 
 }  // namespace

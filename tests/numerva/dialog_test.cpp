@@ -95,8 +95,9 @@ QString longToken() {
   return token.left(4094);
 }
 
-// Messages far wider than any screen: the dialog wraps them and stays on the
-// screen with its buttons, whatever the language of the buttons.
+// Messages far wider or taller than any screen: the dialog wraps them, lets
+// them scroll when they are too tall, and stays on the screen with its
+// buttons, whatever the language of the buttons.
 TEST(MessageDialog, LongTextsStayOnTheScreen) {
   const QString token = longToken();
   const QString words = QStringLiteral("a long message of many short words ").repeated(120);
@@ -110,6 +111,8 @@ TEST(MessageDialog, LongTextsStayOnTheScreen) {
       {"token after a tab", "Error", "File:\t" + token + "\nLine:\t12"},
       {"tabs after a token", "Error", token + "\tend\nLine:\t12"},
       {"long title", token, "Body"},
+      {"many lines", "Error", QStringLiteral("line\n").repeated(400)},
+      {"a long token on many lines", "Error", (token + u'\n').repeated(20)},
   };
   for (const auto& c : cases)
     for (const bool czech : {false, true}) {
@@ -155,6 +158,9 @@ TEST(MessageDialog, Screenshots) {
        "The settings cannot be saved to the file /home/user/Varnix.INI\n\n"
        "Mean:\t1.5\nStandard deviation:\t0.25\n\tIndented line"},
       {"message_long_token", "The file cannot be read:\n" + longToken()},
+      {"message_long_list", "Words:\t" + QStringLiteral("many short words ").repeated(40) +
+                                "\nFile:\t" + longToken().left(600) + "\nLine:\t12"},
+      {"message_many_lines", QStringLiteral("one of many lines\n").repeated(100) + "the last"},
   };
   for (const auto& m : messages)
     for (const bool czech : {false, true}) {
