@@ -8,8 +8,8 @@
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QVBoxLayout>
 
-#include "settings/ini_file.h"
 #include "app/secondary_windows.h"
+#include "settings/ini_file.h"
 #include "settings/settings_keys.h"
 #include "views/interface_font.h"
 
@@ -63,17 +63,15 @@ void TForm4::showFile(const QString& path, const QString& note) {
   const int values = grid_->columnWidth(1);
   const int need = keys + values + 2 * grid_->frameWidth() +
                    grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
-  if (width() < need) resize(need, height());
+  // A long value widens it no further than its screen, and keeps it on it.
+  if (width() < need) placeWindow(this, {x(), y(), need, height()}, minimumSize());
   show();
   raise();
 }
 
 void TForm4::readPosition() {
   // The listing window also takes its stored size.
-  const auto& k = keys::kForm4;
-  readWindowPosition(config_, k, this);
-  resize(config_.ReadInteger(keys::kPosition, k.width, k.defaultWidth),
-         config_.ReadInteger(keys::kPosition, k.height, k.defaultHeight));
+  readWindowGeometry(config_, keys::kForm4, this);
 }
 
 void TForm4::writePosition() {

@@ -9,6 +9,7 @@
 #include "app/correlation_window.h"
 #include "app/listing_window.h"
 #include "app/main_window_helpers.h"
+#include "app/secondary_windows.h"
 #include "app/spin_edit.h"
 #include "numerva/numerva.h"
 #include "settings/date_time_settings.h"
@@ -29,8 +30,8 @@ void TForm1::NaplnINI() {
   const int top = config_.ReadInteger(kPosition, kForm1Top, 0);
   const int width = config_.ReadInteger(kPosition, kForm1Width, 1000);
   const int height = config_.ReadInteger(kPosition, kForm1Height, 600);
-  move(left, top);
-  resize(std::max(width, 1000), std::max(height, 600));
+  // At least 1000 by 600, at most the screen, and on it.
+  placeWindow(this, {left, top, width, height}, QSize(1000, 600));
   SpEdMinIntTestH->setText(config_.ReadString(kComponent, kIntervals, QStringLiteral("32")));
   page1D_->CBMarks1D()->setChecked(config_.ReadBool(kComponent, kMarks1D, false));
   page2D_->CBMarks2D()->setChecked(config_.ReadBool(kComponent, kMarks2D, false));

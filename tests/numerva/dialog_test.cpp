@@ -3,6 +3,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QFontInfo>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
 
@@ -84,6 +86,93 @@ TEST(MessageDialog, UnknownDefaultLeavesNoDefaultButton) {
   DialogSeen seen;
   EXPECT_EQ(showAndPress("&Yes", seen, mbYesNo, mrOk, false), mrYes);
   EXPECT_EQ(seen.defaultCaption, "");
+}
+
+// A token as long as the longest the reader may quote: no blank to wrap at.
+QString longToken() {
+  QString token;
+  while (token.size() < 4094) token += QStringLiteral("Abcdefghij0123456789");
+  return token.left(4094);
+}
+
+// Messages far wider or taller than any screen: the dialog wraps them, lets
+// them scroll when they are too tall, and stays on the screen with its
+// buttons, whatever the language of the buttons.
+TEST(MessageDialog, LongTextsStayOnTheScreen) {
+  const QString token = longToken();
+  const QString words = QStringLiteral("a long message of many short words ").repeated(120);
+  const struct {
+    const char* name;
+    QString title;
+    QString text;
+  } cases[] = {
+      {"token", "Error", "The file cannot be read:\n" + token},
+      {"words", "Error", words},
+      {"token after a tab", "Error", "File:\t" + token + "\nLine:\t12"},
+      {"tabs after a token", "Error", token + "\tend\nLine:\t12"},
+      {"long title", token, "Body"},
+      {"many lines", "Error", QStringLiteral("line\n").repeated(400)},
+      {"a long token on many lines", "Error", (token + u'\n').repeated(20)},
+  };
+  for (const auto& c : cases)
+    for (const bool czech : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (czech ? " (Czech)" : " (English)"));
+      DodejDoMessage(czech);
+      bool seen = false;
+      answerNextModal(
+          [&](QWidget* dialog) {
+            QApplication::processEvents();
+            const QRect area = dialog->screen()->availableGeometry();
+            const QRect frame = dialog->frameGeometry();
+            EXPECT_LE(frame.width(), area.width() * 2 / 3 + 1) << frame.width();
+            EXPECT_TRUE(area.contains(frame))
+                << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x' << frame.height();
+            const auto buttons = dialog->findChildren<QPushButton*>();
+            EXPECT_FALSE(buttons.isEmpty());
+            for (const QPushButton* button : buttons)
+              EXPECT_TRUE(area.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
+            // All of the text is shown: nothing cut off at the right or the bottom.
+            if (auto* text = dialog->findChild<QWidget*>("numerva_msgbox_text")) {
+              EXPECT_GE(text->width(), text->sizeHint().width());
+              EXPECT_GE(text->height(), text->sizeHint().height());
+            }
+            testsupport::press(dialog, "OK");
+          },
+          &seen);
+      EXPECT_EQ(DefMessageDlg(c.title, c.text, mtError, mbOK, mrOk, 0), mrOk);
+      EXPECT_TRUE(seen);
+    }
+  DodejDoMessage(false);
+}
+
+// Set VARNIX_SCREENSHOT_DIR to look at an ordinary message and a long one in
+// both languages.
+TEST(MessageDialog, Screenshots) {
+  const QString folder = qEnvironmentVariable("VARNIX_SCREENSHOT_DIR");
+  if (folder.isEmpty()) GTEST_SKIP() << "VARNIX_SCREENSHOT_DIR not set";
+  const struct {
+    const char* name;
+    QString text;
+  } messages[] = {
+      {"message_ordinary",
+       "The settings cannot be saved to the file /home/user/Varnix.INI\n\n"
+       "Mean:\t1.5\nStandard deviation:\t0.25\n\tIndented line"},
+      {"message_long_token", "The file cannot be read:\n" + longToken()},
+      {"message_long_list", "Words:\t" + QStringLiteral("many short words ").repeated(40) +
+                                "\nFile:\t" + longToken().left(600) + "\nLine:\t12"},
+      {"message_many_lines", QStringLiteral("one of many lines\n").repeated(100) + "the last"},
+  };
+  for (const auto& m : messages)
+    for (const bool czech : {false, true}) {
+      DodejDoMessage(czech);
+      answerNextModal([&](QWidget* dialog) {
+        QApplication::processEvents();
+        dialog->grab().save(folder + '/' + m.name + (czech ? "_cs.png" : "_en.png"));
+        if (auto* no = buttonWithCaption(dialog, czech ? "&Ne" : "&No")) no->click();
+      });
+      DefMessageDlg("Confirmation", m.text, mtConfirmation, mbYesNo, mrYes, 0);
+    }
+  DodejDoMessage(false);
 }
 
 struct ConversionCase {
