@@ -257,6 +257,12 @@ void TForm1::KontTiskClick() {
     Uloz(*page2D_->tableModel());
   }
   const bool taken = application->release();
+  // A workbook that could not be written is a write error, not the
+  // application's: the message names the file, the folder and the reason.
+  if (auto failure = application->writeFailure()) {
+    showFailure(*failure);
+    return;
+  }
   spreadsheetDone(taken, application->writtenFile());
 }
 

@@ -5,6 +5,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 
+#include <cerrno>
+
 #include <locale.h>
 #include <xlsxwriter.h>
 
@@ -14,6 +16,7 @@
 #include <string_view>
 
 #include "numerva/decimal_parse.h"
+#include "output/write_failure.h"
 
 namespace varnix {
 namespace {
@@ -47,12 +50,15 @@ class PointNumbers {
   locale_t previous_ = locale_t(nullptr);
 };
 
-// Writes the cells into a workbook of one sheet; false when it could not be written.
-bool writeWorkbook(const QByteArray& file, const QString& name,
-                   const std::vector<std::vector<QString>>& rows) {
+enum class WorkbookResult { Written, Refused, NotWritten };
+
+// Writes the cells into a workbook of one sheet: Refused when the library
+// refuses the sheet or a cell, NotWritten when the file could not be written.
+WorkbookResult writeWorkbook(const QByteArray& file, const QString& name,
+                             const std::vector<std::vector<QString>>& rows) {
   const PointNumbers points;
   lxw_workbook* workbook = workbook_new(file.constData());
-  if (!workbook) return false;
+  if (!workbook) return WorkbookResult::NotWritten;
   const QByteArray sheetName = name.toUtf8();
   lxw_worksheet* sheet = workbook_add_worksheet(workbook, sheetName.constData());
   QHash<QString, lxw_format*> formats;
@@ -78,7 +84,8 @@ bool writeWorkbook(const QByteArray& file, const QString& name,
       ok = error == LXW_NO_ERROR;
     }
   }
-  return workbook_close(workbook) == LXW_NO_ERROR && ok;
+  if (workbook_close(workbook) != LXW_NO_ERROR) return WorkbookResult::NotWritten;
+  return ok ? WorkbookResult::Written : WorkbookResult::Refused;
 }
 
 }  // namespace
@@ -146,15 +153,31 @@ void XlsxSpreadsheet::setCell(int row, int column, const QString& text) {
 
 bool XlsxSpreadsheet::release() {
   written_.clear();
+  failure_.reset();
   if (!hasWorkbook_) return false;
-  if (!QDir().mkpath(folder_)) return false;
   QString base = sheetName_;
   base.replace(u' ', u'_');
   const QString path = QDir(folder_).filePath(
       base + u'-' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
       QStringLiteral(".xlsx"));
-  if (!writeWorkbook(QFile::encodeName(path), sheetName_, rows_)) {
-    QFile::remove(path);
+  if (!QDir().mkpath(folder_)) {
+    failure_ = writeErrorOf(path, writeFailureFor(path, errno ? errno : EIO));
+    return false;
+  }
+  // The library writes a file of its own beside the workbook, which becomes
+  // the workbook only when complete and on the disk.
+  const QString part = path + QStringLiteral(".part");
+  errno = 0;
+  const WorkbookResult result = writeWorkbook(QFile::encodeName(part), sheetName_, rows_);
+  const int error = errno;
+  if (result != WorkbookResult::Written) {
+    QFile::remove(part);
+    if (result == WorkbookResult::NotWritten)
+      failure_ = writeErrorOf(path, writeFailureFor(path, error ? error : EIO));
+    return false;
+  }
+  if (auto failure = replaceWithFinishedFile(part, path)) {
+    failure_ = writeErrorOf(path, *failure);
     return false;
   }
   written_ = path;

@@ -6,8 +6,11 @@
 
 #include <QtCore/QString>
 
+#include "texts/failure.h"
+
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace varnix {
@@ -27,6 +30,9 @@ class SpreadsheetApplication {
   // The file that holds the workbook after release, kept whether or not the
   // application took it; empty when none was written.
   virtual QString writtenFile() const { return {}; }
+  // Why the last release could not write the workbook (message 22 with the
+  // reason); nothing when it wrote it or failed for another reason.
+  virtual std::optional<CoreFailure> writeFailure() const { return std::nullopt; }
 };
 
 // Creates the application; nullptr when none can be had.
@@ -58,6 +64,7 @@ class XlsxSpreadsheet : public SpreadsheetApplication {
   bool release() override;
   // The file the last release wrote.
   QString writtenFile() const override { return written_; }
+  std::optional<CoreFailure> writeFailure() const override { return failure_; }
 
  private:
   QString folder_;
@@ -67,6 +74,7 @@ class XlsxSpreadsheet : public SpreadsheetApplication {
   QString sheetName_;
   std::vector<std::vector<QString>> rows_;
   QString written_;
+  std::optional<CoreFailure> failure_;
 };
 
 }  // namespace varnix

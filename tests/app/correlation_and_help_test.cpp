@@ -21,6 +21,7 @@
 #include "support/environment_locale.h"
 #include "views/histogram1d_page.h"
 #include "views/histogram2d_page.h"
+#include "support/full_disk.h"
 #include "window_fixture.h"
 
 namespace {
@@ -359,6 +360,33 @@ void expectWorkbookCells(const QString& xml) {
   EXPECT_TRUE(xml.contains("<v>1</v>"));
   EXPECT_TRUE(xml.contains(">        p<"));
   EXPECT_TRUE(xml.contains("> -<"));
+}
+
+// A full disk: no workbook and no part of one is left, nothing is opened, and
+// the failure says where and why.
+TEST(Workbook, AFullDiskLeavesNoFileAndSaysWhy) {
+  varnix::NastavCestinu(false);
+  QTemporaryDir dir;
+  bool opened = false;
+  XlsxSpreadsheet sheet(dir.path(), [&](const QString&) { return opened = true; });
+  sheet.addWorkbook(-4167);
+  sheet.setCell(1, 1, "1.5");
+  {
+    testsupport::FullDisk full;
+    EXPECT_FALSE(sheet.release());
+  }
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(sheet.writtenFile().isEmpty());
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  ASSERT_TRUE(sheet.writeFailure());
+  const QString text = sheet.writeFailure()->text();
+  EXPECT_TRUE(text.startsWith("Write error ! File Sheet1-")) << text.toStdString();
+  EXPECT_TRUE(text.endsWith(".xlsx ( the file is larger than the system allows in the folder " +
+                            QDir::toNativeSeparators(dir.path()) + " )"))
+      << text.toStdString();
+  EXPECT_TRUE(sheet.release());  // with room again
+  EXPECT_FALSE(sheet.writeFailure());
+  EXPECT_TRUE(opened);
 }
 
 TEST(Workbook, RealXlsxReadsBack) {
