@@ -103,6 +103,13 @@ constexpr Message kMessages[] = {
     {142, u"Sešit uložen do souboru %s", u"Workbook saved to the file %s"},
     {143, u"Soubor %s již neexistuje; byl odebrán ze seznamu posledních souborů.",
      u"File %s no longer exists; it has been removed from the list of recent files."},
+    // Reading raw data: the head of the row error of a line too long (the
+    // limit is kMaxLineLength of the reader).
+    {160, u"Příliš dlouhý řádek (nejvýše 4096 znaků)", u"Line too long (at most 4096 characters)"},
+    // varnix-batch: outputs refused before anything is computed or written.
+    {161, u"Volba %s by přepsala vstupní soubor %s", u"Option %s would overwrite the input file %s"},
+    {162, u"Volby %s a %s zadávají tentýž výstupní soubor %s",
+     u"Options %s and %s name the same output file %s"},
 };
 
 constexpr bool sortedByNumber() {

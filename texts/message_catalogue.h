@@ -37,6 +37,7 @@ inline constexpr int kRowOfDataFile = 131;
 inline constexpr int kInvalidNumber = 115;
 inline constexpr int kRangeTooLarge = 116;
 inline constexpr int kFileMissing = 112;
+inline constexpr int kLineTooLong = 160;  // head of a row error; names the longest line
 // Questions and notices of the commands.
 inline constexpr int kOverwriteQuestion = 21;
 inline constexpr int kWriteError = 22;
@@ -81,6 +82,9 @@ inline constexpr int kWorkbookKept = 140;
 inline constexpr int kOpenFolder = 141;
 inline constexpr int kWorkbookSaved = 142;
 inline constexpr int kRecentFileMissing = 143;
+// varnix-batch's refused outputs (%s: the options and the file as given).
+inline constexpr int kOutputIsInput = 161;     // %s: option, file
+inline constexpr int kOutputNamedTwice = 162;  // %s: option, option, file
 }  // namespace msg
 
 }  // namespace varnix
