@@ -202,9 +202,9 @@ int main(int argc, char* argv[]) {
     return usageError(QStringLiteral("one raw data file expected"));
   NastavCestinu(language == QLatin1String("cs"));
   const QString input = parser.positionalArguments().front();
-  if (auto refused = refusedOutputs(
-          input, outputFilesOf(parser, {&dis1, &dis2, &dis2d},
-                               {&sweepOption, &dependenceOption, &binsOption})))
+  if (auto refused =
+          refusedOutputs(input, outputFilesOf(parser, {&dis1, &dis2, &dis2d},
+                                              {&sweepOption, &dependenceOption, &binsOption})))
     return usageError(*refused);
 
   // Zero from the start without being cleared: the pages of the large

@@ -38,8 +38,7 @@ FileIdentity identityOf(const QString& path) {
 }
 
 bool sameFile(const FileIdentity& a, const FileIdentity& b) {
-  return a.path == b.path ||
-         (a.exists && b.exists && a.device == b.device && a.inode == b.inode);
+  return a.path == b.path || (a.exists && b.exists && a.device == b.device && a.inode == b.inode);
 }
 
 }  // namespace

@@ -143,8 +143,7 @@ std::optional<CoreFailure> refusedName(int quantity, const QString& name) {
   const bool invisible = std::any_of(name.begin(), name.end(),
                                      [](QChar c) { return c != u' ' && invisibleInName(c); });
   if (!Testuj(name) && !invisible) return std::nullopt;
-  return CoreFailure::plain(msg::kQuantityNameMissing,
-                            {QString::number(quantity), quoted(name)});
+  return CoreFailure::plain(msg::kQuantityNameMissing, {QString::number(quantity), quoted(name)});
 }
 
 // Watches the bytes of a file as they arrive, for where reading can stop: at a
@@ -285,8 +284,8 @@ RawDataResult parseRawData(const QByteArray& bytes) {
     for (int c = 0; c < 2; ++c) {
       const std::optional<double> value = readDecimal(tokens[c]);
       if (!value)
-        return failedIn(k, CoreFailure::rowErrorWithText(msg::kInvalidNumber, k,
-                                                         quotedDetail(tokens[c])));
+        return failedIn(
+            k, CoreFailure::rowErrorWithText(msg::kInvalidNumber, k, quotedDetail(tokens[c])));
       pair[c] = *value;
     }
     for (int c = 0; c < 2; ++c) {
@@ -299,7 +298,8 @@ RawDataResult parseRawData(const QByteArray& bytes) {
 
   for (int c = 0; c < 2; ++c) {
     if (!std::isfinite(data.max[c] - data.min[c]))
-      return failed(CoreFailure::plain(msg::kRangeTooLarge, {quoted(data.Nadpis[c + 1].trimmed())}));
+      return failed(
+          CoreFailure::plain(msg::kRangeTooLarge, {quoted(data.Nadpis[c + 1].trimmed())}));
   }
   return {std::move(data), std::nullopt};
 }

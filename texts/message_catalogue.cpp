@@ -107,7 +107,8 @@ constexpr Message kMessages[] = {
     // limit is kMaxLineLength of the reader).
     {160, u"Příliš dlouhý řádek (nejvýše 4096 znaků)", u"Line too long (at most 4096 characters)"},
     // varnix-batch: outputs refused before anything is computed or written.
-    {161, u"Volba %s by přepsala vstupní soubor %s", u"Option %s would overwrite the input file %s"},
+    {161, u"Volba %s by přepsala vstupní soubor %s",
+     u"Option %s would overwrite the input file %s"},
     {162, u"Volby %s a %s zadávají tentýž výstupní soubor %s",
      u"Options %s and %s name the same output file %s"},
 };

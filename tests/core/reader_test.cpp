@@ -310,7 +310,8 @@ TEST(Reader, StopsEarlyAtALongLineOrTooManyLines) {
       {"a long line after good ones", "X Y\r\n1 2\r\n", "7", rowError(2, sevens, kLineTooLong)},
       {"a long line of lone CRs", "X Y\r\n1 2\r", "3 4\r",
        rowError(1, '(' + cut("1 2<U+000D>" + QString("3 4<U+000D>").repeated(9)) + ')',
-                kLineTooLong) + kLoneCr},
+                kLineTooLong) +
+           kLoneCr},
       {"a bad number before the long line", "X Y\r\n1 2\r\n3 x\r\n", "7",
        rowError(2, "(x)", kInvalidNumber)},
       {"a refused name before the long line", "1 Y\r\n", "7", nameRefused(1, "1 ")},
@@ -349,8 +350,7 @@ TEST(Reader, TheLineLimitCountsCharacters) {
   } cases[] = {
       {"data line of 4096", "X Y\r\n" + euros(4096) + "\r\n", rowError(1, "( count < 2 )")},
       {"data line of 4097", "X Y\r\n" + euros(4097) + "\r\n", rowError(1, shown, kLineTooLong)},
-      {"title of 4096", "\xEF\xBB\xBF" + euros(4096) + "\r\n1 2\r\n",
-       rowError(1, "( count < 2 )")},
+      {"title of 4096", "\xEF\xBB\xBF" + euros(4096) + "\r\n1 2\r\n", rowError(1, "( count < 2 )")},
       {"title of 4097", "\xEF\xBB\xBF" + euros(4097) + "\r\n1 2\r\n",
        rowError(1, shown, kLineTooLong)},
       {"unfinished title of 4097", "\xEF\xBB\xBF" + euros(4097), rowError(1, shown, kLineTooLong)},

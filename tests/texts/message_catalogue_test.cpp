@@ -40,7 +40,8 @@ TEST_F(Catalogue, EntriesInBothLanguages) {
       {140, u"Sešit je uložen v souboru %s", u"The workbook is kept in the file %s"},
       {143, u"Soubor %s již neexistuje; byl odebrán ze seznamu posledních souborů.",
        u"File %s no longer exists; it has been removed from the list of recent files."},
-      {160, u"Příliš dlouhý řádek (nejvýše 4096 znaků)", u"Line too long (at most 4096 characters)"},
+      {160, u"Příliš dlouhý řádek (nejvýše 4096 znaků)",
+       u"Line too long (at most 4096 characters)"},
   };
   for (const Entry& e : entries) {
     NastavCestinu(true);
