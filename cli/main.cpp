@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include "cli/dependence_csv.h"
+#include "cli/output_files.h"
 #include "numerva/numerva.h"
 #include "output/dis_writer.h"
 #include "session/session.h"
@@ -141,6 +143,23 @@ QString sweepCsv(Session& session, bool allClasses) {
   return out;
 }
 
+// The files the options name, in the order of the options: the .dis files,
+// then the CSV files that are not standard output ("-" may take several).
+std::vector<NamedOutput> outputFilesOf(const QCommandLineParser& parser,
+                                       std::initializer_list<const QCommandLineOption*> dis,
+                                       std::initializer_list<const QCommandLineOption*> csv) {
+  std::vector<NamedOutput> outputs;
+  auto add = [&](const QCommandLineOption& option, bool standardOutputAllowed) {
+    if (!parser.isSet(option)) return;
+    const QString path = parser.value(option);
+    if (standardOutputAllowed && path == QLatin1String("-")) return;
+    outputs.push_back({QStringLiteral("--") + option.names().front(), path});
+  };
+  for (const QCommandLineOption* option : dis) add(*option, false);
+  for (const QCommandLineOption* option : csv) add(*option, true);
+  return outputs;
+}
+
 int failedStandardOutput() {
   return fail(CoreFailure::plain(msg::kWriteError, {QStringLiteral("-")})
                   .because(msg::kReasonStandardOutput));
@@ -182,13 +201,19 @@ int main(int argc, char* argv[]) {
   if (parser.positionalArguments().size() != 1)
     return usageError(QStringLiteral("one raw data file expected"));
   NastavCestinu(language == QLatin1String("cs"));
+  const QString input = parser.positionalArguments().front();
+  if (auto refused =
+          refusedOutputs(input, outputFilesOf(parser, {&dis1, &dis2, &dis2d},
+                                              {&sweepOption, &dependenceOption, &binsOption})))
+    return usageError(*refused);
 
   // Zero from the start without being cleared: the pages of the large
   // arrays that a run never uses are never touched.
   static constinit DataModel zeroModel;
   Session session(zeroModel);
-  const OpenOutcome opened =
-      session.open(parser.positionalArguments().front(), intervalCountOf(parser.value(intervals)));
+  // Pipes and devices too: process substitution, "<(...)", is read like a file.
+  const OpenOutcome opened = session.open(input, intervalCountOf(parser.value(intervals)),
+                                          RawDataSources::PipesAndDevicesToo);
   if (opened.failure) return fail(*opened.failure);
   session.compute();
   const DataModel* const model = &session.model();

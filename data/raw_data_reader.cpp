@@ -4,8 +4,8 @@
 #include <QtCore/QFileInfo>
 
 #include <algorithm>
-
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "data/text_codec.h"
@@ -20,14 +20,11 @@ namespace {
 // The cap is longer, so the first kMaxRawDataBytes bytes of a longer file hold
 // a line too long or a pair too many and fail.
 static_assert(kMaxRawDataBytes > 3 + (kMaxPrvku + 1) * (kMaxLineLength * 4 + 2));
+// Message 160 names the limit in its text.
+static_assert(kMaxLineLength == 4096);
 
 bool tooLong(QStringView line) {
   return line.size() > kMaxLineLength;
-}
-
-CoreFailure tooLongLine(int row, QStringView line) {
-  return CoreFailure::rowErrorWithText(msg::kInvalidNumber, row,
-                                       u'(' + line.first(24).toString() + QStringLiteral("...)"));
 }
 
 // Tabs become blanks; blanks at both ends go.
@@ -110,16 +107,33 @@ bool invisibleInName(QChar c) {
   }
 }
 
-// The name as the refusal shows it: each such character as its code, "<U+00A0>".
-QString shownName(const QString& name) {
+// Text of the file as a message quotes it: each character that cannot be seen
+// (but the blank) as its code, "<U+00A0>"; a text longer than kQuotedLength
+// characters cut to its start and "…".
+QString quoted(QStringView text) {
+  QStringView start = text;
+  if (text.size() > kQuotedLength) {
+    start = text.first(kQuotedLength);
+    if (start.back().isHighSurrogate()) start.chop(1);
+  }
   QString shown;
-  for (QChar c : name) {
+  for (QChar c : start) {
     if (c != u' ' && invisibleInName(c))
       shown += QStringLiteral("<U+%1>").arg(c.unicode(), 4, 16, QChar(u'0')).toUpper();
     else
       shown += c;
   }
+  if (start.size() < text.size()) shown += u'…';
   return shown;
+}
+
+// The detail of a row error that quotes a token or the start of a line.
+QString quotedDetail(QStringView text) {
+  return u'(' + quoted(text) + u')';
+}
+
+CoreFailure tooLongLine(int row, QStringView line) {
+  return CoreFailure::rowErrorWithText(msg::kLineTooLong, row, quotedDetail(line));
 }
 
 // The name test of the title line: a name that begins like a number that is
@@ -129,8 +143,57 @@ std::optional<CoreFailure> refusedName(int quantity, const QString& name) {
   const bool invisible = std::any_of(name.begin(), name.end(),
                                      [](QChar c) { return c != u' ' && invisibleInName(c); });
   if (!Testuj(name) && !invisible) return std::nullopt;
-  return CoreFailure::plain(msg::kQuantityNameMissing,
-                            {QString::number(quantity), shownName(name)});
+  return CoreFailure::plain(msg::kQuantityNameMissing, {QString::number(quantity), quoted(name)});
+}
+
+// Watches the bytes of a file as they arrive, for where reading can stop: at a
+// line longer than any valid line, or after more lines than a valid file holds
+// (the title and kMaxPrvku data lines; a line end more opens a pair too many).
+struct LineScan {
+  qsizetype lineStart = 0;  // first byte of the line not yet ended
+  qsizetype scanned = 0;    // bytes already looked at
+  int lineEnds = 0;
+  bool tooLong = false;  // the line at lineStart is
+  bool tooMany = false;  // lineStart is just after the line end too many
+
+  void scan(const QByteArray& bytes) {
+    while (!tooLong && !tooMany) {
+      const char* begin = bytes.constData();
+      const void* lf = std::memchr(begin + scanned, '\n', bytes.size() - scanned);
+      scanned = lf ? static_cast<const char*>(lf) - begin : bytes.size();
+      const qsizetype limit = kMaxLineBytes + (lineEnds == 0 ? 3 : 0);  // a byte order mark
+      if (scanned - lineStart > limit) {
+        tooLong = true;
+      } else if (lf) {
+        lineStart = ++scanned;
+        tooMany = ++lineEnds > kMaxPrvku + 1;
+      } else {
+        return;
+      }
+    }
+  }
+};
+
+// The lines before the long line that starts at `lineStart`, and enough of it
+// to be too long still (cut where a UTF-8 character begins, so that the
+// encoding the lines are read in does not change). Read as a file, these
+// fail as the whole file fails: at a line before, or at the long line.
+QByteArray upToLongLine(const QByteArray& bytes, qsizetype lineStart) {
+  const qsizetype lineEnd = bytes.indexOf('\n', lineStart);
+  const qsizetype available = (lineEnd < 0 ? bytes.size() : lineEnd) - lineStart;
+  qsizetype kept = std::min(available, kMaxLineBytes + 64);
+  while (kept < available && kept > kMaxLineBytes + 8 &&
+         (static_cast<unsigned char>(bytes[lineStart + kept]) & 0xC0) == 0x80)
+    --kept;
+  return bytes.first(lineStart + kept);
+}
+
+// A part of a file that was read whole without a failure still stands for a
+// file with a pair too many.
+RawDataResult refusedAsTooManyPairs(RawDataResult partResult) {
+  if (partResult.data)
+    return failed(CoreFailure::suffixed(msg::kTooManyPairs, QString::number(kMaxPrvku)));
+  return partResult;
 }
 
 }  // namespace
@@ -221,8 +284,8 @@ RawDataResult parseRawData(const QByteArray& bytes) {
     for (int c = 0; c < 2; ++c) {
       const std::optional<double> value = readDecimal(tokens[c]);
       if (!value)
-        return failedIn(k, CoreFailure::rowErrorWithText(msg::kInvalidNumber, k,
-                                                         u'(' + tokens[c].toString() + u')'));
+        return failedIn(
+            k, CoreFailure::rowErrorWithText(msg::kInvalidNumber, k, quotedDetail(tokens[c])));
       pair[c] = *value;
     }
     for (int c = 0; c < 2; ++c) {
@@ -235,7 +298,8 @@ RawDataResult parseRawData(const QByteArray& bytes) {
 
   for (int c = 0; c < 2; ++c) {
     if (!std::isfinite(data.max[c] - data.min[c]))
-      return failed(CoreFailure::plain(msg::kRangeTooLarge, {data.Nadpis[c + 1].trimmed()}));
+      return failed(
+          CoreFailure::plain(msg::kRangeTooLarge, {quoted(data.Nadpis[c + 1].trimmed())}));
   }
   return {std::move(data), std::nullopt};
 }
@@ -243,26 +307,31 @@ RawDataResult parseRawData(const QByteArray& bytes) {
 RawDataResult readRawData(QIODevice& device, const CoreFailure& unreadable, qint64 byteCap) {
   // At most one byte more than the cap.
   QByteArray bytes;
-  if (!device.isSequential()) bytes.reserve(std::min(device.size(), byteCap) + 1);
+  if (!device.isSequential() && device.size() <= byteCap) bytes.reserve(device.size() + 1);
+  LineScan lines;
   char chunk[1 << 16];
   while (bytes.size() <= byteCap) {
     const qint64 n = device.read(chunk, std::min<qint64>(sizeof chunk, byteCap + 1 - bytes.size()));
     if (n < 0) return failed(unreadable);
     if (n == 0) break;
     bytes.append(chunk, n);
+    lines.scan(bytes);
+    if (lines.tooLong) return parseRawData(upToLongLine(bytes, lines.lineStart));
+    if (lines.tooMany) return refusedAsTooManyPairs(parseRawData(bytes.first(lines.lineStart)));
   }
   if (bytes.size() <= byteCap) return parseRawData(bytes);
   // Longer than the cap: with the cap of the limits, its first bytes already
   // fail (too many pairs or a too long line); a part is never taken for the whole.
-  RawDataResult result = parseRawData(bytes.first(byteCap));
-  if (result.data)
-    return failed(CoreFailure::suffixed(msg::kTooManyPairs, QString::number(kMaxPrvku)));
-  return result;
+  return refusedAsTooManyPairs(parseRawData(bytes.first(byteCap)));
 }
 
-RawDataResult readRawDataFile(const QString& path) {
+RawDataResult readRawDataFile(const QString& path, RawDataSources sources) {
   const CoreFailure cannotOpen = CoreFailure::plain(msg::kFileMissing, {path});
   const QFileInfo info(path);
+  // Before opening: a FIFO would not open until something writes to it.
+  if (sources == RawDataSources::RegularFilesOnly && info.exists() && !info.isDir() &&
+      !info.isFile())
+    return failed(cannotOpen.because(msg::kReasonNotRegularFile));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     if (info.isDir()) return failed(cannotOpen.because(msg::kReasonDirectory));

@@ -29,21 +29,37 @@ struct RawDataResult {
 };
 
 // No line of a valid file is longer (in characters); a longer line is refused
-// as a row error instead of being split up.
+// as a row error (message 160, which names this limit) instead of being split up.
 inline constexpr qsizetype kMaxLineLength = 4096;
+// The most bytes such a line can have: its characters of up to 4 bytes (UTF-8)
+// and the CR of a CR LF line end. The title line can have a byte order mark more.
+inline constexpr qsizetype kMaxLineBytes = kMaxLineLength * 4 + 1;
+// Texts from the file that a message quotes are cut to this many characters
+// and "…".
+inline constexpr qsizetype kQuotedLength = 40;
 // The reader takes at most this many bytes: a byte order mark and the title
 // and 10001 data lines of kMaxLineLength characters of up to 4 bytes (UTF-8)
 // with CR LF, one line more than any file within the limits can hold.
 inline constexpr qint64 kMaxRawDataBytes = 3 + (kMaxPrvku + 2) * (kMaxLineLength * 4 + 2);
 
+// What a path given to the reader may name. The window reads regular files
+// only: opening a FIFO would wait for a writer and freeze it. varnix-batch
+// also reads pipes (process substitution, "<(...)") and devices.
+enum class RawDataSources { RegularFilesOnly, PipesAndDevicesToo };
+
 // Reads and checks a whole file. Failures: message 112 (cannot be opened, with
-// the reason when the file exists: a directory, cannot be read), row errors
-// (126 or 115 with the row; with the reason when the line holds a lone CR),
+// the reason when the file exists: a directory, not a regular file when only
+// those are accepted (checked before opening), cannot be read), row errors
+// (126, 115 or 160 with the row; with the reason when the line holds a lone CR),
 // message 9 (a name that reads as a number or holds an invisible character),
 // message 128 (more than 10000 pairs), message 116 (a range too wide).
-RawDataResult readRawDataFile(const QString& path);
-// The same from an open device; `unreadable` when reading fails. A device
-// with more than `byteCap` bytes is refused, never read in part.
+RawDataResult readRawDataFile(const QString& path,
+                              RawDataSources sources = RawDataSources::RegularFilesOnly);
+// The same from an open device; `unreadable` when reading fails. The device is
+// read chunk by chunk and reading stops early: at a line with more than
+// kMaxLineBytes bytes (refused as too long unless a line before it fails) and
+// at the line end after the last line a valid file can hold (too many pairs).
+// A device with more than `byteCap` bytes is refused, never read in part.
 RawDataResult readRawData(QIODevice& device, const CoreFailure& unreadable,
                           qint64 byteCap = kMaxRawDataBytes);
 RawDataResult parseRawData(const QByteArray& bytes);

@@ -38,8 +38,8 @@ Session::Session() : owned_(std::make_unique<DataModel>()), model_(owned_.get())
 
 Session::Session(DataModel& storage) : model_(&storage) {}
 
-OpenOutcome Session::open(const QString& path, int intervalCount) {
-  RawDataResult read = readRawDataFile(path);
+OpenOutcome Session::open(const QString& path, int intervalCount, RawDataSources sources) {
+  RawDataResult read = readRawDataFile(path, sources);
   OpenOutcome outcome;
   if (read.failure && read.failure->kind == CoreFailure::Kind::Message &&
       read.failure->message == msg::kFileMissing) {

@@ -67,8 +67,10 @@ class Session {
   DataModel& model() { return *model_; }
 
   // Opens a raw data file with `intervalCount` intervals. A file that does not
-  // exist changes nothing; any other failure leaves no data set (Loading).
-  OpenOutcome open(const QString& path, int intervalCount);
+  // exist, a directory and (with regular files only) anything else that is no
+  // regular file change nothing; any other failure leaves no data set (Loading).
+  OpenOutcome open(const QString& path, int intervalCount,
+                   RawDataSources sources = RawDataSources::RegularFilesOnly);
   // Takes pairs read elsewhere as the data set.
   void open(const RawData& data, int intervalCount);
 

@@ -119,6 +119,14 @@ constexpr Message kMessages[] = {
     // The settings file beside the program that cannot be written.
     {153, u"Soubor nastavení %s nelze zapisovat; změny se ukládají do souboru %s",
      u"The settings file %s cannot be written; changes are saved to the file %s"},
+    // Reading raw data: the head of the row error of a line too long (the
+    // limit is kMaxLineLength of the reader).
+    {160, u"Příliš dlouhý řádek (nejvýše 4096 znaků)", u"Line too long (at most 4096 characters)"},
+    // varnix-batch: outputs refused before anything is computed or written.
+    {161, u"Volba %s by přepsala vstupní soubor %s",
+     u"Option %s would overwrite the input file %s"},
+    {162, u"Volby %s a %s zadávají tentýž výstupní soubor %s",
+     u"Options %s and %s name the same output file %s"},
 };
 
 constexpr bool sortedByNumber() {

@@ -37,6 +37,7 @@ inline constexpr int kRowOfDataFile = 131;
 inline constexpr int kInvalidNumber = 115;
 inline constexpr int kRangeTooLarge = 116;
 inline constexpr int kFileMissing = 112;
+inline constexpr int kLineTooLong = 160;  // head of a row error; names the longest line
 // Questions and notices of the commands.
 inline constexpr int kOverwriteQuestion = 21;
 inline constexpr int kWriteError = 22;
@@ -94,6 +95,9 @@ inline constexpr int kReasonShortWrite = 151;
 inline constexpr int kReasonSettingsBusy = 152;
 // %s: the settings file beside the program, the file the changes go to.
 inline constexpr int kSettingsGoElsewhere = 153;
+// varnix-batch's refused outputs (%s: the options and the file as given).
+inline constexpr int kOutputIsInput = 161;     // %s: option, file
+inline constexpr int kOutputNamedTwice = 162;  // %s: option, option, file
 }  // namespace msg
 
 }  // namespace varnix

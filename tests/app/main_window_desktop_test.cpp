@@ -313,6 +313,12 @@ TEST_F(Desktop, ADroppedFileOpensAsTheOpenCommandDoes) {
        true,
        "File " + dir.filePath("gone.txt") + " does  n o t  e x i s t !",
        0},
+      // The window reads regular files only (a FIFO would freeze it).
+      {"a device",
+       {QUrl::fromLocalFile("/dev/null")},
+       true,
+       "File /dev/null does  n o t  e x i s t ! ( it is not a regular file )",
+       0},
       {"a file with a title line only",
        {QUrl::fromLocalFile(bad)},
        true,

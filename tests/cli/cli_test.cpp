@@ -347,6 +347,108 @@ TEST(Batch, AFifoTargetIsRefusedAndStaysAFifo) {
   }
 }
 
+// Outputs that would replace the input or one another are refused before
+// anything is read or written, whatever way the same file is named.
+TEST(Batch, AnOutputThatIsTheInputOrNamedTwiceIsRefused) {
+  QTemporaryDir dir;
+  const QByteArray raw = fileBytes(kSmall);
+  for (const char* name : {"raw.txt", "old.dis"}) {
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(name == QByteArray("raw.txt") ? raw : QByteArray("old"));
+  }
+  ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+  ASSERT_TRUE(QFile::link(dir.filePath("raw.txt"), dir.filePath("link.txt")));
+  ASSERT_TRUE(QFile::link(dir.filePath("old.dis"), dir.filePath("old_link.dis")));
+  ASSERT_EQ(::link(QFile::encodeName(dir.filePath("raw.txt")).constData(),
+                   QFile::encodeName(dir.filePath("hard.txt")).constData()),
+            0);
+  const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  const struct {
+    const char* what;
+    QStringList arguments;  // "@": the folder
+    QString message;        // after "varnix-batch: "
+  } cases[] = {
+      {"the input itself",
+       {"@/raw.txt", "--dis1", "@/raw.txt"},
+       "Option --dis1 would overwrite the input file @/raw.txt"},
+      {"another spelling",
+       {"@/raw.txt", "-n", "4", "--dis2", "@/sub/../raw.txt"},
+       "Option --dis2 would overwrite the input file @/sub/../raw.txt"},
+      {"a symbolic link to the input",
+       {"@/raw.txt", "--dis2d", "@/link.txt"},
+       "Option --dis2d would overwrite the input file @/link.txt"},
+      {"the input through a symbolic link",
+       {"@/link.txt", "--sweep", "@/raw.txt"},
+       "Option --sweep would overwrite the input file @/raw.txt"},
+      {"a hard link to the input",
+       {"@/raw.txt", "--bins", "@/hard.txt"},
+       "Option --bins would overwrite the input file @/hard.txt"},
+      {"in Czech",
+       {"@/raw.txt", "--lang", "cs", "--dependence", "@/raw.txt"},
+       QString::fromUtf16(u"Volba --dependence by přepsala vstupní soubor @/raw.txt")},
+      {"a new file twice",
+       {"@/raw.txt", "--dis1", "@/a.dis", "--dis2", "@/a.dis"},
+       "Options --dis1 and --dis2 name the same output file @/a.dis"},
+      {"a new file twice, spelt differently",
+       {"@/raw.txt", "--dis1", "@/sub/../a.dis", "--bins", "@/./a.dis"},
+       "Options --dis1 and --bins name the same output file @/./a.dis"},
+      {"a file and a link to it",
+       {"@/raw.txt", "--dis2", "@/old.dis", "--sweep", "@/old_link.dis"},
+       "Options --dis2 and --sweep name the same output file @/old_link.dis"},
+      {"twice in Czech",
+       {"@/raw.txt", "--lang", "cs", "--dis2d", "@/a.dis", "--dependence", "@/a.dis"},
+       QString::fromUtf16(u"Volby --dis2d a --dependence zadávají tentýž výstupní soubor @/a.dis")},
+  };
+  for (const auto& c : cases) {
+    QStringList arguments;
+    for (QString a : c.arguments) arguments << a.replace("@", dir.path());
+    const BatchRun run = batch(arguments);
+    EXPECT_EQ(run.exitCode, 2) << c.what;
+    EXPECT_TRUE(run.err.startsWith("varnix-batch: " + QString(c.message).replace("@", dir.path()) +
+                                   "\nusage: varnix-batch"))
+        << c.what << ": " << run.err.toStdString();
+    EXPECT_EQ(run.out, "") << c.what;
+    EXPECT_EQ(fileBytes(dir.filePath("raw.txt")), raw) << c.what;
+    EXPECT_EQ(fileBytes(dir.filePath("old.dis")), "old") << c.what;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before)
+        << c.what << ": nothing is written";
+  }
+  // Standard output may take several tables, as before.
+  const BatchRun both = batch({dir.filePath("raw.txt"), "-n", "4", "--bins", "-", "--sweep", "-"});
+  EXPECT_EQ(both.exitCode, 0) << both.err.toStdString();
+  EXPECT_TRUE(both.out.startsWith("N,pearson,") && both.out.contains("\nrule,"));
+}
+
+// varnix-batch reads what the window refuses: process substitution, a FIFO
+// and a device (which then fails as soon as its first line is too long).
+TEST(Batch, ReadsPipesAndDevices) {
+  QTemporaryDir dir;
+  const QString direct = batch({kSmall, "-n", "4"}).out;
+  ASSERT_FALSE(direct.isEmpty());
+  const struct {
+    const char* what;
+    const char* script;  // $1: varnix-batch, $2: the raw file, $3: a folder
+    int exitCode;
+    QString out, err;
+  } cases[] = {
+      {"process substitution", "\"$1\" <(cat \"$2\") -n 4", 0, direct, ""},
+      {"a FIFO", "mkfifo \"$3/f\" && { cat \"$2\" > \"$3/f\" & } && \"$1\" \"$3/f\" -n 4", 0,
+       direct, ""},
+      {"an endless device", "\"$1\" /dev/zero", 1, "",
+       "Line too long (at most 4096 characters)\n    on 1.row data file !\n\n\t(" +
+           QString("<U+0000>").repeated(40) + QString::fromUtf16(u"…)\n")},
+  };
+  for (const auto& c : cases) {
+    QProcess process;
+    process.start("bash", {"-c", c.script, "bash", VARNIX_BATCH, kSmall, dir.path()});
+    ASSERT_TRUE(process.waitForFinished(120000)) << c.what;
+    EXPECT_EQ(process.exitCode(), c.exitCode) << c.what;
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), c.out) << c.what;
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), c.err) << c.what;
+  }
+}
+
 TEST(Batch, AFailedStandardOutputIsAFailure) {
   const struct {
     const char* what;

@@ -32,6 +32,14 @@ QString nameRefused(int quantity, const QString& shown) {
 }
 
 const QString kLoneCr = QStringLiteral(" ( lines end with a lone CR )");
+const QString kInvalidNumber = QStringLiteral("Invalid numeric value");
+const QString kLineTooLong = QStringLiteral("Line too long (at most 4096 characters)");
+const QString kTooManyPairs = QStringLiteral("Number of RawDatas is  > 10000");
+
+// A quoted text cut to its first 40 characters.
+QString cut(const QString& start) {
+  return start + QString::fromUtf16(u"…");
+}
 
 struct ReaderCase {
   const char* what;
@@ -103,14 +111,22 @@ INSTANTIATE_TEST_SUITE_P(
                    rowError(1, "(1e999)", "Invalid numeric value")},
         ReaderCase{"range too wide", "X Y\r\n-1e308 1\r\n1e308 2\r\n",
                    "The range of values of quantity X is too large"},
-        ReaderCase{
-            "binary garbage", QByteArray("X Y\r\n\x01\x02\xff \x00\x05\r\n", 13),
-            rowError(1, QString::fromUtf16(u"(\u0001\u0002\u02d9)"), "Invalid numeric value")},
+        ReaderCase{"binary garbage", QByteArray("X Y\r\n\x01\x02\xff \x00\x05\r\n", 13),
+                   rowError(1, QString::fromUtf16(u"(<U+0001><U+0002>\u02d9)"), kInvalidNumber)},
+        ReaderCase{"NUL inside a number", QByteArray("X Y\r\n1 2\0003\r\n", 12),
+                   rowError(1, "(2<U+0000>3)", kInvalidNumber)},
+        ReaderCase{"a number too long for a double", "X Y\r\n1 " + QByteArray(4094, '9') + "\r\n",
+                   rowError(1, '(' + cut(QString(40, u'9')) + ')', kInvalidNumber)},
+        ReaderCase{"a long name that is a number", QByteArray(100, '1') + " Y\r\n1 2\r\n",
+                   nameRefused(1, cut(QString(40, u'1')))},
+        ReaderCase{"a range too wide of a long name",
+                   QByteArray(100, 'Q') + " Y\r\n-1e308 1\r\n1e308 2\r\n",
+                   "The range of values of quantity " + cut(QString(40, u'Q')) + " is too large"},
         ReaderCase{"CR-only line ends", "X Y\r1 2\r3 4\r", rowError(1, "( count > 2 )") + kLoneCr},
         ReaderCase{"CR-only line ends in the data", "X Y\n1 2\r3 4\n",
                    rowError(1, "( count > 2 )") + kLoneCr},
         ReaderCase{"stray CR in a token", "X Y\r\n1 2\r5\r\n",
-                   rowError(1, "(2\r5)", "Invalid numeric value") + kLoneCr},
+                   rowError(1, "(2<U+000D>5)", kInvalidNumber) + kLoneCr},
         ReaderCase{"lone CR at the very end", "X Y\n1 2\n3 4\r", ""},
         ReaderCase{"NUL in a name", QByteArray("X\0Z Y\r\n1 2\r\n", 12),
                    nameRefused(1, "X<U+0000>Z ")},
@@ -124,7 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                    nameRefused(2, "<U+200B>Y ")},
         ReaderCase{"letters with accents are names", "\xC4\x8D" "as \xC3\xBAhel\r\n1 2\r\n", ""},
         ReaderCase{"very long line", "X Y\r\n1 " + QByteArray(100000, '7') + "\r\n",
-                   rowError(1, "(1 " + QString(22, u'7') + "...)", "Invalid numeric value")}));
+                   rowError(1, '(' + cut("1 " + QString(38, u'7')) + ')', kLineTooLong)},
+        ReaderCase{"very long title", QByteArray(5000, 'A') + " B\r\n1 2\r\n",
+                   rowError(1, '(' + cut(QString(40, u'A')) + ')', kLineTooLong)}));
 
 TEST(Reader, MixedBlanksTabsAndDecimalCommas) {
   const RawDataResult result = parseRawData("  Tlak\t\tTeplota \r\n\t1,5  \t-2e-3 \r\n");
@@ -183,6 +201,11 @@ TEST(Reader, WhatCannotBeReadSaysWhy) {
       // Opens, but reading fails (the first page of the address space).
       {"a read error", QStringLiteral("/proc/self/mem"), u" ( it cannot be read )",
        u" ( nelze jej číst )"},
+      // Refused before opening: the window reads regular files only.
+      {"a device", QStringLiteral("/dev/zero"), u" ( it is not a regular file )",
+       u" ( není to obyčejný soubor )"},
+      {"a device without end", QStringLiteral("/dev/urandom"), u" ( it is not a regular file )",
+       u" ( není to obyčejný soubor )"},
   };
   for (const auto& c : cases) {
     const RawDataResult result = readRawDataFile(c.path);
@@ -240,6 +263,107 @@ TEST(Reader, BeyondTheByteCapAFileIsRefusedNeverReadInPart) {
   QBuffer whole(&text);
   ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
   EXPECT_TRUE(readRawData(whole, CoreFailure::plain(112, {"x"}), text.size()).data);
+}
+
+// An endless source: `start`, then `repeated` over and over. It counts the
+// bytes it hands out, to show where the reader stopped.
+class EndlessDevice : public QIODevice {
+ public:
+  EndlessDevice(QByteArray start, QByteArray repeated)
+      : start_(std::move(start)), repeated_(std::move(repeated)) {
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+  }
+  bool isSequential() const override { return true; }
+  qint64 handedOut() const { return handedOut_; }
+
+ protected:
+  qint64 readData(char* data, qint64 maxSize) override {
+    for (qint64 i = 0; i < maxSize; ++i, ++handedOut_) {
+      const qint64 at = handedOut_ - start_.size();
+      data[i] = at < 0 ? start_[handedOut_] : repeated_[at % repeated_.size()];
+    }
+    return maxSize;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  QByteArray start_, repeated_;
+  qint64 handedOut_ = 0;
+};
+
+// Reading stops at a line longer than any valid line and after more lines
+// than a valid file holds, long before the byte cap; a failure before the
+// place where it stopped still comes first.
+TEST(Reader, StopsEarlyAtALongLineOrTooManyLines) {
+  NastavCestinu(false);
+  const QString sevens = '(' + cut(QString(40, u'7')) + ')';
+  const struct {
+    const char* what;
+    QByteArray start, repeated;
+    QString failure;
+  } cases[] = {
+      {"NULs without a line end (/dev/zero)", "", QByteArray(1, '\0'),
+       rowError(1, '(' + cut(QString(40, u'\0').replace(QChar(0), "<U+0000>")) + ')',
+                kLineTooLong)},
+      {"a long title after a byte order mark", "\xEF\xBB\xBF", "A",
+       rowError(1, '(' + cut(QString(40, u'A')) + ')', kLineTooLong)},
+      {"a long line after good ones", "X Y\r\n1 2\r\n", "7", rowError(2, sevens, kLineTooLong)},
+      {"a long line of lone CRs", "X Y\r\n1 2\r", "3 4\r",
+       rowError(1, '(' + cut("1 2<U+000D>" + QString("3 4<U+000D>").repeated(9)) + ')',
+                kLineTooLong) +
+           kLoneCr},
+      {"a bad number before the long line", "X Y\r\n1 2\r\n3 x\r\n", "7",
+       rowError(2, "(x)", kInvalidNumber)},
+      {"a refused name before the long line", "1 Y\r\n", "7", nameRefused(1, "1 ")},
+      {"a range too wide is checked after all lines", "X Y\r\n-1e308 1\r\n1e308 2\r\n", "7",
+       rowError(3, sevens, kLineTooLong)},
+      {"a long line where pair 10001 would be", lines(10000), "7", kTooManyPairs},
+      {"endless short lines", "X Y\r\n", "1 2\r\n", kTooManyPairs},
+      {"endless empty lines", "X Y\r\n1 2\r\n", "\n", rowError(2, "( count < 2 )")},
+      {"a bad line among endless ones", "X Y\r\n1 2\r\n1\r\n", "1 2\r\n",
+       rowError(2, "( count < 2 )")},
+  };
+  for (const auto& c : cases) {
+    EndlessDevice device(c.start, c.repeated);
+    const RawDataResult result = readRawData(device, CoreFailure::plain(112, {"x"}));
+    ASSERT_TRUE(result.failure) << c.what;
+    EXPECT_EQ(result.failure->text(), c.failure) << c.what;
+    EXPECT_LT(device.handedOut(), 1 << 20) << c.what;
+  }
+}
+
+// The limit counts characters, not bytes: a line of 4096 characters of 3 bytes
+// each (and a byte order mark before the title) is not too long; one
+// character more is.
+TEST(Reader, TheLineLimitCountsCharacters) {
+  NastavCestinu(false);
+  auto euros = [](int count) {
+    QByteArray text;
+    for (int i = 0; i < count; ++i) text += "\xE2\x82\xAC";
+    return text;
+  };
+  const QString shown = '(' + cut(QString(40, QChar(0x20AC))) + ')';
+  const struct {
+    const char* what;
+    QByteArray content;
+    QString failure;
+  } cases[] = {
+      {"data line of 4096", "X Y\r\n" + euros(4096) + "\r\n", rowError(1, "( count < 2 )")},
+      {"data line of 4097", "X Y\r\n" + euros(4097) + "\r\n", rowError(1, shown, kLineTooLong)},
+      {"title of 4096", "\xEF\xBB\xBF" + euros(4096) + "\r\n1 2\r\n", rowError(1, "( count < 2 )")},
+      {"title of 4097", "\xEF\xBB\xBF" + euros(4097) + "\r\n1 2\r\n",
+       rowError(1, shown, kLineTooLong)},
+      {"unfinished title of 4097", "\xEF\xBB\xBF" + euros(4097), rowError(1, shown, kLineTooLong)},
+  };
+  for (const auto& c : cases) {
+    QByteArray bytes = c.content;
+    QBuffer device(&bytes);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    const RawDataResult result = readRawData(device, CoreFailure::plain(112, {"x"}));
+    ASSERT_TRUE(result.failure) << c.what;
+    EXPECT_EQ(result.failure->text(), c.failure) << c.what;
+    EXPECT_EQ(parseRawData(c.content).failure->text(), c.failure) << c.what;
+  }
 }
 
 TEST(Reader, FailedLoadKeepsThePreviousDataSet) {

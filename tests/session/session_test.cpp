@@ -6,6 +6,11 @@
 #include <QtCore/QTemporaryDir>
 
 #include <cmath>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "data/histogram.h"
 #include "session/session.h"
@@ -109,6 +114,64 @@ TEST(SessionStates, CommandsMoveThroughTheStates) {
   EXPECT_EQ(session.computedN(), 0);
   session.setIntervalCount(11);
   EXPECT_FALSE(session.rules().resultCommandsEnabled);
+}
+
+// The window opens regular files only: a FIFO (which would not open before
+// something writes to it) and a device are refused before they are opened and
+// change nothing. varnix-batch takes them too.
+TEST(SessionStates, TheWindowOpensRegularFilesOnly) {
+  NastavCestinu(false);
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath("fifo.txt");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString link = dir.filePath("link.txt");
+  ASSERT_TRUE(QFile::link(writeFile(dir, "good.txt", pairsFile(20)), link));
+  // The writer's open waits for a reader: the one that should take the FIFO,
+  // or one that should have refused it (then the test fails instead of hanging).
+  std::thread writer([&] {
+    const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+    if (fd < 0) return;
+    const QByteArray text = pairsFile(30);
+    [[maybe_unused]] const ssize_t written = ::write(fd, text.constData(), text.size());
+    ::close(fd);
+  });
+  const struct {
+    const char* what;
+    QString path;
+    bool refused;  // by the window; varnix-batch reads them all
+    int pairs;     // read by varnix-batch; 0: a row error
+  } cases[] = {
+      {"a FIFO", fifo, true, 30},
+      {"a device", QStringLiteral("/dev/null"), true, 0},
+      {"a symbolic link to a regular file", link, false, 20},
+  };
+  for (const auto& c : cases) {
+    Session session;
+    EXPECT_FALSE(session.open(kExample, 10).failure);
+    const OpenOutcome window = session.open(c.path, 12);
+    const bool refused =
+        window.failure && window.failure->reasonMessage == msg::kReasonNotRegularFile;
+    EXPECT_EQ(refused, c.refused) << c.what;
+    if (refused) {
+      EXPECT_FALSE(window.started) << c.what;
+      EXPECT_EQ(window.failure->text(),
+                "File " + c.path + " does  n o t  e x i s t ! ( it is not a regular file )")
+          << c.what;
+      EXPECT_EQ(session.state(), SessionState::DataLoaded) << c.what;
+      EXPECT_EQ(session.intervalCount(), 10) << c.what;
+    } else {
+      EXPECT_FALSE(window.failure) << c.what;
+      // A FIFO the window read has no writer left: another open would wait.
+      if (c.path == fifo) continue;
+    }
+    const OpenOutcome batch = session.open(c.path, 12, RawDataSources::PipesAndDevicesToo);
+    EXPECT_TRUE(batch.started) << c.what;
+    EXPECT_EQ(!batch.failure, c.pairs > 0) << c.what;
+    if (c.pairs > 0) {
+      EXPECT_EQ(session.model().PocetPrvku, c.pairs) << c.what;
+    }
+  }
+  writer.join();
 }
 
 // The correlation table belongs to the histograms computed last, also after

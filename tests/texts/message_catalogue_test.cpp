@@ -40,6 +40,8 @@ TEST_F(Catalogue, EntriesInBothLanguages) {
       {140, u"Sešit je uložen v souboru %s", u"The workbook is kept in the file %s"},
       {143, u"Soubor %s již neexistuje; byl odebrán ze seznamu posledních souborů.",
        u"File %s no longer exists; it has been removed from the list of recent files."},
+      {160, u"Příliš dlouhý řádek (nejvýše 4096 znaků)",
+       u"Line too long (at most 4096 characters)"},
   };
   for (const Entry& e : entries) {
     NastavCestinu(true);
@@ -129,6 +131,9 @@ TEST_F(Catalogue, EveryNamedNumberHasAnEntry) {
       msg::kOpenFolder,
       msg::kWorkbookSaved,
       msg::kRecentFileMissing,
+      msg::kLineTooLong,
+      msg::kOutputIsInput,
+      msg::kOutputNamedTwice,
   };
   for (bool czech : {true, false}) {
     NastavCestinu(czech);
