@@ -203,7 +203,9 @@ TEST_F(HistogramPages, WriteErrorShowsMessage22AndLeavesNoFile) {
   answer(seen, "OK");
   window->saveHistogramFile(path);
   EXPECT_EQ(seen.title, "E r r o r");
-  EXPECT_EQ(seen.text, "Write error ! File H.dis");
+  EXPECT_EQ(seen.text, "Write error ! File H.dis ( the folder " +
+                           QDir::toNativeSeparators(dir.filePath("missing/folder")) +
+                           " does not exist )");
   EXPECT_FALSE(QFile::exists(path));
   EXPECT_EQ(window->FileName1, "H.dis");
 }
