@@ -23,7 +23,7 @@ build="$root/build"
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-charts-dev qt6-declarative-dev qt6-svg-dev
-  libxlsxwriter-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libxlsxwriter-dev libzip-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libglx-mesa0 fonts-liberation python3
   libboost-dev
   clang libclang-rt-14-dev

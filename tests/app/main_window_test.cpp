@@ -413,6 +413,15 @@ TEST_F(MainWindow, AReadOnlySettingsFileBesideTheProgramIsReadAndKept) {
   EXPECT_TRUE(note->isVisible());
   EXPECT_EQ(note->text(), expected);
   EXPECT_EQ(window->listingWindow()->ValueListEditor1()->rowCount(), 5);
+  const QString shots = qEnvironmentVariable("VARNIX_SCREENSHOT_DIR");
+  if (!shots.isEmpty()) window->listingWindow()->grab().save(shots + "/listing_note_cs.png");
+  child<QAction>("Anglictina")->trigger();
+  window->VpisINIsouboru1Click();
+  EXPECT_EQ(note->text(), "The settings file " + besidePath +
+                              " cannot be written; changes are saved to the file " +
+                              dir.filePath("user/Varnix.INI"));
+  if (!shots.isEmpty()) window->listingWindow()->grab().save(shots + "/listing_note_en.png");
+  child<QAction>("Cestina")->trigger();
   window->listingWindow()->close();
 
   SeenDialog notice, question;
