@@ -22,6 +22,16 @@ void RecentFiles::add(const QString& path) {
   while (files_.size() > kMaximum) files_.removeLast();
 }
 
+void RecentFiles::addEntry(const QString& entry) {
+  files_.removeAll(entry);
+  files_.prepend(entry);
+  while (files_.size() > kMaximum) files_.removeLast();
+}
+
+void RecentFiles::removeEntry(const QString& entry) {
+  files_.removeAll(entry);
+}
+
 void RecentFiles::remove(const QString& path) {
   files_.removeAll(QFileInfo(path).absoluteFilePath());
 }

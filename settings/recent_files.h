@@ -22,6 +22,10 @@ class RecentFiles {
   // moves there; the oldest beyond ten drops out.
   void add(const QString& path);
   void remove(const QString& path);
+  // The same for an entry that is no path (an import with its choices): kept
+  // as it is written.
+  void addEntry(const QString& entry);
+  void removeEntry(const QString& entry);
 
   // Reads the list; empty values and repeated paths are skipped.
   void read(const IniFile& config);
