@@ -108,6 +108,18 @@ void about(QPainter& p) {
   p.drawPoint(QPointF(10, 6));
 }
 
+// A table with an arrow into it.
+void importTable(QPainter& p) {
+  p.setBrush(kPaper);
+  p.drawRect(QRectF(6.5, 3.5, 11, 13));
+  for (double y : {7.5, 10.5, 13.5}) p.drawLine(QPointF(6.5, y), QPointF(17.5, y));
+  p.drawLine(QPointF(12, 3.5), QPointF(12, 16.5));
+  p.setPen(QPen(kAccent, 2));
+  p.drawLine(QPointF(1.5, 10), QPointF(8, 10));
+  p.drawLine(QPointF(5.5, 7), QPointF(8.5, 10));
+  p.drawLine(QPointF(5.5, 13), QPointF(8.5, 10));
+}
+
 }  // namespace
 
 QIcon commandIcon(CommandIcon icon) {
@@ -127,6 +139,7 @@ QIcon commandIcon(CommandIcon icon) {
       {"edit-undo", defaults},
       {"help-about", about},
       {"folder", folder},
+      {"", importTable},
   };
   const Entry& e = entries[static_cast<int>(icon)];
   const QIcon fallback = drawn(e.draw);

@@ -18,6 +18,7 @@ enum class CommandIcon {
   Defaults,
   About,
   Folders,
+  Import,
 };
 
 QIcon commandIcon(CommandIcon icon);

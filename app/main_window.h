@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "data/histogram_views.h"
+#include "import/import_source.h"
 #include "session/session.h"
 #include "settings/ini_file.h"
 #include "settings/recent_files.h"
@@ -66,6 +67,8 @@ struct WindowEnvironment {
   static WindowEnvironment standard();
 };
 
+class OpenedImport;
+
 class TForm1 : public QMainWindow {
   Q_OBJECT
  public:
@@ -104,6 +107,19 @@ class TForm1 : public QMainWindow {
   void OpenRawDataClick();
   // The open command after the file dialog: reads `path`.
   void openRawDataFile(const QString& path);
+  // File > Import table…: the file dialog, then importTableFile.
+  void ImportTableClick();
+  // Opens the import dialog on a table file (delimited text or workbook); OK
+  // makes its pairs the data set, as a raw data file's pairs are.
+  void importTableFile(const QString& path);
+  // Paste pairs: the clipboard's text in the import dialog.
+  void PastePairsClick();
+  // Makes the import again without the dialog, with the remembered choices.
+  void repeatImport(const ImportSource& source);
+  // File > Save as raw data file…: the file dialog, then saveRawDataFile.
+  void SaveRawDataClick();
+  // Writes the current pairs as a raw data file, asking before it overwrites.
+  void saveRawDataFile(const QString& path);
   void VypocetClick();
   void SaveHClick();
   void KoreKoefClick();
@@ -217,7 +233,9 @@ class TForm1 : public QMainWindow {
           *Pedvolenhodnoty1 = nullptr, *Cestina = nullptr, *Anglictina = nullptr, *index1 = nullptr,
           *NonIndex = nullptr, *VpisINIsouboru1 = nullptr, *tecka1 = nullptr, *minus1 = nullptr,
           *lomitko1 = nullptr, *tecka2 = nullptr, *dvojtecka1 = nullptr, *OAdresach1 = nullptr,
-          *OVerzi1 = nullptr;
+          *OVerzi1 = nullptr, *importTable1 = nullptr, *pastePairs1 = nullptr,
+          *saveRawData1 = nullptr;
+  QPushButton* ImportTable = nullptr;
   // Pages.
   QTabWidget* PageControl1 = nullptr;
   QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
@@ -260,6 +278,15 @@ class TForm1 : public QMainWindow {
   void buildRecentFilesMenu(QMenu* fileMenu);
   void fillRecentFilesMenu();
   void rememberRawDataFile(const QString& path);
+  // Remembers an import of a file with its choices (in place of an older
+  // import of the same file); the clipboard is not remembered.
+  void rememberImport(const ImportSource& source);
+  // The import dialog on an opened source; its pairs become the data set.
+  void runImportDialog(OpenedImport opened);
+  // Makes imported pairs the data set: page 1, the caption, the recent files.
+  void takeImport(const RawData& data, const ImportSource& source);
+  // The data set as a raw data file holds it.
+  RawData currentRawData() const;
   // The printout's end: the status bar names the workbook, or the warning
   // says where it is kept (none written when `file` is empty).
   void spreadsheetDone(bool taken, const QString& file);

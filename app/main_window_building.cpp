@@ -86,6 +86,7 @@ void TForm1::buildCommandPanel() {
       {&BDefHodn, "BDefHodn", 250, CommandIcon::Defaults, &TForm1::BDefHodnClick},
       {&OVerzi, "OVerzi", 275, CommandIcon::About, &TForm1::OVerziClick},
       {&OAdresach, "OAdresach", 300, CommandIcon::Folders, &TForm1::OAdresachClick},
+      {&ImportTable, "ImportTable", 325, CommandIcon::Import, &TForm1::ImportTableClick},
   };
   for (const CommandButton& b : buttons) {
     auto* button = new QPushButton(Panel1);
@@ -144,6 +145,13 @@ void TForm1::buildMenus() {
 
   QMenu* soubor = Soubor1 = menu(nullptr, "Soubor1");
   Otevt1 = action(soubor, "Otevt1", &TForm1::OpenRawDataClick);
+  importTable1 = action(soubor, "importTable1", &TForm1::ImportTableClick);
+  importTable1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+  // Ctrl+V in an edit of the window still pastes into the edit.
+  pastePairs1 = action(soubor, "pastePairs1", &TForm1::PastePairsClick);
+  pastePairs1->setShortcut(QKeySequence::Paste);
+  saveRawData1 = action(soubor, "saveRawData1", &TForm1::SaveRawDataClick);
+  saveRawData1->setEnabled(false);
   buildRecentFilesMenu(soubor);
   soubor->addSeparator()->setObjectName(QStringLiteral("N1"));
   Vypocet1 = action(soubor, "Vypocet1", &TForm1::VypocetClick);
@@ -360,7 +368,7 @@ void TForm1::placeSweepProgress() {
   // Designed for a panel 992 wide: the caption ends at 763 (right-aligned, so
   // it may reach left up to the buttons) and the gauge spans 778 .. 979.
   const int width = std::max(Panel1->width(), 992);
-  const int buttonsEnd = 330;
+  const int buttonsEnd = 355;
   const int captionRight = width - (992 - 763);
   Label11->setGeometry(buttonsEnd, 4, std::max(207, captionRight - buttonsEnd), 25);
   Gauge1->setGeometry(width - (992 - 778), 5, 201, 20);

@@ -15,6 +15,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "app/main_window.h"
+#include "import/import_source.h"
 #include "numerva/numerva.h"
 #include "output/desktop_opener.h"
 #include "texts/failure.h"
@@ -30,6 +31,22 @@ QString droppedFile(const QMimeData* data) {
   for (const QUrl& url : data->urls())
     if (url.isLocalFile()) return url.toLocalFile();
   return {};
+}
+
+// Tables dropped onto the window go to the import dialog; any other file (a
+// .txt among them) is opened as a raw data file.
+bool isTableFile(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  return suffix == u"csv" || suffix == u"tsv" || suffix == u"xlsx" || suffix == u"ods";
+}
+
+// How the recent files menu shows an entry: the path, for an import with its
+// sheet.
+QString shownEntry(const QString& entry) {
+  const auto source = decodeImportSource(entry);
+  if (!source) return entry;
+  return source->isWorkbook() ? source->path + QStringLiteral(" [") + source->sheetName + u']'
+                              : source->path;
 }
 
 }  // namespace
@@ -62,6 +79,12 @@ void TForm1::dropEvent(QDropEvent* event) {
   const QString file = droppedFile(event->mimeData());
   if (file.isEmpty() || !OpenRawData->isEnabled()) return;
   event->acceptProposedAction();
+  if (isTableFile(file)) {
+    // After the drop has ended: the dialog must not hold up the program the
+    // file came from.
+    QTimer::singleShot(0, this, [this, file] { importTableFile(file); });
+    return;
+  }
   openRawDataFile(file);
 }
 
@@ -79,11 +102,11 @@ void TForm1::fillRecentFilesMenu() {
   int number = 0;
   for (const QString& path : recent_.files()) {
     ++number;
-    const QString shown = fontMetrics().elidedText(path, Qt::ElideMiddle, 480);
+    const QString shown = fontMetrics().elidedText(shownEntry(path), Qt::ElideMiddle, 480);
     const QString key = number < 10 ? u'&' + QString::number(number) : QStringLiteral("1&0");
     QAction* act = recentFilesMenu->addAction(key + u' ' + shown);
     act->setObjectName(QStringLiteral("Posledni1_") + QString::number(number));
-    act->setStatusTip(path);
+    act->setStatusTip(shownEntry(path));
     act->setData(path);
     connect(act, &QAction::triggered, this, [this, path] { openRecentFile(path); });
   }
@@ -95,16 +118,35 @@ void TForm1::rememberRawDataFile(const QString& path) {
   fillRecentFilesMenu();
 }
 
+void TForm1::rememberImport(const ImportSource& source) {
+  // One entry per file: the choices it was imported with last.
+  for (const QString& entry : recent_.files()) {
+    const auto older = decodeImportSource(entry);
+    if (older && QFileInfo(older->path).absoluteFilePath() == QFileInfo(source.path).absoluteFilePath())
+      recent_.removeEntry(entry);
+  }
+  ImportSource remembered = source;
+  remembered.path = QFileInfo(source.path).absoluteFilePath();
+  recent_.addEntry(encodeImportSource(remembered));
+  fillRecentFilesMenu();
+}
+
 void TForm1::openRecentFile(const QString& path) {
-  if (!QFileInfo::exists(path)) {
-    recent_.remove(path);
+  const bool import = isImportEntry(path);
+  const auto source = decodeImportSource(path);
+  const QString file = source ? source->path : path;
+  if ((import && !source) || !QFileInfo::exists(file)) {
+    import ? recent_.removeEntry(path) : recent_.remove(path);
     fillRecentFilesMenu();
     numerva::DefMessageDlg(TextCis(msg::kWarningTitle),
-                           FormatMessage(TextCis(msg::kRecentFileMissing), {path}),
+                           FormatMessage(TextCis(msg::kRecentFileMissing), {file}),
                            numerva::mtWarning, numerva::mbOK, numerva::mrOk, 0);
     return;
   }
-  openRawDataFile(path);
+  if (source)
+    repeatImport(*source);
+  else
+    openRawDataFile(path);
 }
 
 // --- The spreadsheet printout's workbook ---------------------------------------

@@ -13,7 +13,9 @@
 #include "correlation/dependence.h"
 #include "data/table_models.h"
 #include "numerva/numerva.h"
+#include "output/raw_data_file.h"
 #include "output/write_failure.h"
+#include "storage/safe_write.h"
 #include "texts/message_catalogue.h"
 #include "views/dependence_page.h"
 #include "views/grid_view.h"
@@ -76,6 +78,47 @@ void TForm1::openRawDataFile(const QString& path) {
   }
   page1D_->nameHistograms(model().Nadpis[1], model().Nadpis[2]);
   applyState(session_.state());
+  rememberRawDataFile(path);
+}
+
+RawData TForm1::currentRawData() const {
+  const DataModel& m = session_.model();
+  RawData data;
+  for (int q = 1; q <= 2; ++q) data.Nadpis[q] = m.Nadpis[q];
+  data.pairs.reserve(size_t(m.PocetPrvku));
+  for (int k = 1; k <= m.PocetPrvku; ++k) {
+    const std::array<double, 2> pair{m.PrvData[k][1], m.PrvData[k][2]};
+    for (int q = 0; q < 2; ++q) {
+      data.min[q] = k == 1 ? pair[q] : std::min(data.min[q], pair[q]);
+      data.max[q] = k == 1 ? pair[q] : std::max(data.max[q], pair[q]);
+    }
+    data.pairs.push_back(pair);
+  }
+  return data;
+}
+
+void TForm1::SaveRawDataClick() {
+  if (!session_.rules().computeEnabled) return;
+  const QString path = chooseFile(this, "SaveRawDataDialog", true, PrvtDataPathName,
+                                  QStringLiteral("txt"), QStringLiteral("Raw_Data"));
+  if (!path.isEmpty()) saveRawDataFile(path);
+}
+
+void TForm1::saveRawDataFile(const QString& path) {
+  if (!session_.rules().computeEnabled) return;
+  if (QFileInfo::exists(path)) {
+    const int answer = numerva::DefMessageDlg(
+        TextCis(msg::kConfirmationTitle), FormatMessage(TextCis(msg::kOverwriteQuestion), {path}),
+        numerva::mtConfirmation, numerva::mbYesNo, numerva::mrYes, 0);
+    if (answer != numerva::mrYes) return;
+  }
+  if (const auto failure = writeFileSafely(path, rawDataFileBytes(currentRawData()))) {
+    showFailure(writeErrorOf(path, *failure));
+    return;
+  }
+  statusHint_->setText(
+      FormatMessage(TextCis(msg::kRawDataFileSaved), {QDir::toNativeSeparators(path)}));
+  // The file is a raw data file like any other: it can be opened again.
   rememberRawDataFile(path);
 }
 

@@ -42,6 +42,7 @@ void TForm1::applyState(SessionState state) {
     command.button->setEnabled(command.enabled);
     command.action->setEnabled(command.enabled);
   }
+  saveRawData1->setEnabled(rules.computeEnabled);
   VymazPage(rules.resultViewsShown);
   if (!rules.dependenceShown) dependencePanel->hide();
   switch (state) {

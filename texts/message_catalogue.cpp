@@ -127,6 +127,16 @@ constexpr Message kMessages[] = {
      u"Option %s would overwrite the input file %s"},
     {162, u"Volby %s a %s zadávají tentýž výstupní soubor %s",
      u"Options %s and %s name the same output file %s"},
+    // The window's import of tables from files and the clipboard.
+    {200, u"Schránka neobsahuje žádný text; zkopírujte buňky tabulky a vložte je znovu.",
+     u"The clipboard holds no text; copy the cells of a table and paste them again."},
+    {201, u"Soubor %s je větší než %s MB; takovou tabulku nelze importovat.",
+     u"The file %s is larger than %s MB; such a table cannot be imported."},
+    {202, u"List %s již v sešitu %s není; import nelze zopakovat.",
+     u"The sheet %s is no longer in the workbook %s; the import cannot be repeated."},
+    {203, u"Sloupec %s již v tabulce souboru %s není; import nelze zopakovat.",
+     u"The column %s is no longer in the table of the file %s; the import cannot be repeated."},
+    {204, u"Prvotní data uložena do souboru %s", u"Raw data saved to the file %s"},
 };
 
 constexpr bool sortedByNumber() {

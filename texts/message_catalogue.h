@@ -98,6 +98,12 @@ inline constexpr int kSettingsGoElsewhere = 153;
 // varnix-batch's refused outputs (%s: the options and the file as given).
 inline constexpr int kOutputIsInput = 161;     // %s: option, file
 inline constexpr int kOutputNamedTwice = 162;  // %s: option, option, file
+// The window's import of tables and its raw data files.
+inline constexpr int kClipboardHoldsNoText = 200;
+inline constexpr int kImportFileTooLarge = 201;   // %s: file, the limit in MB
+inline constexpr int kImportSheetMissing = 202;   // %s: sheet, workbook
+inline constexpr int kImportColumnMissing = 203;  // %s: column, file
+inline constexpr int kRawDataFileSaved = 204;     // %s: file
 }  // namespace msg
 
 }  // namespace varnix

@@ -134,6 +134,11 @@ TEST_F(Catalogue, EveryNamedNumberHasAnEntry) {
       msg::kLineTooLong,
       msg::kOutputIsInput,
       msg::kOutputNamedTwice,
+      msg::kClipboardHoldsNoText,
+      msg::kImportFileTooLarge,
+      msg::kImportSheetMissing,
+      msg::kImportColumnMissing,
+      msg::kRawDataFileSaved,
   };
   for (bool czech : {true, false}) {
     NastavCestinu(czech);
