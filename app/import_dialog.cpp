@@ -41,10 +41,6 @@ void describe(QWidget* widget, const char* key) {
   setHint(widget, text((k + "Hint").c_str()));
 }
 
-constexpr const char* kReasonKeys[kSkipReasonCount] = {
-    "import.reason.emptyCell", "import.reason.notANumber", "import.reason.dateOrTime",
-    "import.reason.formulaWithoutValue"};
-
 constexpr int kListedPerReason = 5;
 
 }  // namespace
@@ -399,7 +395,10 @@ void ImportDialog::showCount() {
     QStringList rows;
     for (const SkippedRow& s : count_.firstSkipped)
       if (int(s.reason) == r && rows.size() < kListedPerReason) rows << QString::number(s.row);
-    QString line = text("import.countReason").arg(text(kReasonKeys[r])).arg(count_.skippedBy[r]);
+    // The reasons' messages follow SkipReason's order.
+    QString line = text("import.countReason")
+                       .arg(TextCis(msg::kSkipEmptyCell + r))
+                       .arg(count_.skippedBy[r]);
     if (!rows.isEmpty()) {
       const bool all = rows.size() == count_.skippedBy[r];
       line += text("import.countRows").arg(rows.join(QStringLiteral(", ")) +

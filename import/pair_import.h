@@ -69,6 +69,9 @@ struct ImportResult {
 // (message 116), a name the title line could not hold after all.
 ImportResult importPairs(const CellTable& table, const ImportChoices& choices);
 
+// Why a row is not used, in the current language ("empty cell", ...).
+QString skipReasonText(SkipReason reason);
+
 // "A", "B", ..., "Z", "AA", ... for the column from 0.
 QString columnLetter(int column);
 // The quantity name of a header cell by the title line's rules: blanks (and

@@ -343,12 +343,6 @@ const std::vector<InterfaceText>& interfaceTexts() {
        u"Rows|Rows whose two cells are numbers are used; the others are skipped, with the reason"},
       {0, TextKind::Composed, "import.countReason", 0, 0, u"    %1: %2", u"    %1: %2"},
       {0, TextKind::Composed, "import.countRows", 0, 0, u"  (řádky %1)", u"  (rows %1)"},
-      {0, TextKind::Composed, "import.reason.emptyCell", 0, 0, u"prázdná buňka", u"empty cell"},
-      {0, TextKind::Composed, "import.reason.notANumber", 0, 0, u"není číslo", u"not a number"},
-      {0, TextKind::Composed, "import.reason.dateOrTime", 0, 0, u"datum nebo čas",
-       u"a date or time"},
-      {0, TextKind::Composed, "import.reason.formulaWithoutValue", 0, 0,
-       u"vzorec bez uložené hodnoty", u"a formula without a stored value"},
       // More usable rows than the program holds: %1 the rows, %2 the limit.
       {0, TextKind::Composed, "import.tooMany", 0, 0,
        u"Použitelných řádků je %1; program pojme nejvýše %2. Vyberte, které se použijí:",

@@ -98,6 +98,15 @@ inline constexpr int kSettingsGoElsewhere = 153;
 // varnix-batch's refused outputs (%s: the options and the file as given).
 inline constexpr int kOutputIsInput = 161;     // %s: option, file
 inline constexpr int kOutputNamedTwice = 162;  // %s: option, option, file
+// Import of pairs from a table.
+inline constexpr int kImportTooLarge = 170;
+inline constexpr int kNoUsableRows = 171;
+inline constexpr int kNamesTooLong = 172;
+// Why a row of a table is not used (SkipReason, in its order).
+inline constexpr int kSkipEmptyCell = 173;
+inline constexpr int kSkipNotANumber = 174;
+inline constexpr int kSkipDateOrTime = 175;
+inline constexpr int kSkipFormulaWithoutValue = 176;
 // The window's import of tables and its raw data files.
 inline constexpr int kClipboardHoldsNoText = 200;
 inline constexpr int kImportFileTooLarge = 201;   // %s: file, the limit in MB
