@@ -395,9 +395,8 @@ void ImportDialog::showCount() {
     QStringList rows;
     for (const SkippedRow& s : count_.firstSkipped)
       if (int(s.reason) == r && rows.size() < kListedPerReason) rows << QString::number(s.row);
-    // The reasons' messages follow SkipReason's order.
     QString line = text("import.countReason")
-                       .arg(TextCis(msg::kSkipEmptyCell + r))
+                       .arg(skipReasonText(SkipReason(r)))
                        .arg(count_.skippedBy[r]);
     if (!rows.isEmpty()) {
       const bool all = rows.size() == count_.skippedBy[r];
