@@ -98,6 +98,15 @@ inline constexpr int kSettingsGoElsewhere = 153;
 // varnix-batch's refused outputs (%s: the options and the file as given).
 inline constexpr int kOutputIsInput = 161;     // %s: option, file
 inline constexpr int kOutputNamedTwice = 162;  // %s: option, option, file
+// Workbooks (.xlsx, .ods) that cannot be imported (%s: the file first).
+inline constexpr int kWorkbookDamaged = 185;
+inline constexpr int kWorkbookEncryptedOrOld = 186;  // a compound file: encrypted or .xls
+inline constexpr int kWorkbookEncrypted = 187;
+inline constexpr int kWorkbookPartTooLarge = 188;   // %s: file, part, megabytes
+inline constexpr int kWorkbookSheetTooLarge = 189;  // %s: file, sheet, cells
+inline constexpr int kWorkbookNoSheet = 190;
+inline constexpr int kWorkbookUnreadable = 191;
+inline constexpr int kWorkbookSheetMissing = 192;  // %s: file, sheet number
 }  // namespace msg
 
 }  // namespace varnix
