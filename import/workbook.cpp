@@ -127,8 +127,8 @@ std::optional<double> xmlNumber(QStringView text) {
   return value;
 }
 
-QStringView attribute(const QXmlStreamReader& xml, QLatin1StringView localName) {
-  for (const QXmlStreamAttribute& a : xml.attributes())
+QStringView attribute(const QXmlStreamAttributes& attributes, QLatin1StringView localName) {
+  for (const QXmlStreamAttribute& a : attributes)
     if (a.name() == localName) return a.value();
   return {};
 }

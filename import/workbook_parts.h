@@ -48,7 +48,10 @@ CoreFailure encryptedWorkbook(const QString& path);
 // A number as the XML stores it (C locale, exponent allowed), or nothing.
 std::optional<double> xmlNumber(QStringView text);
 // An attribute by its local name, whatever its namespace prefix.
-QStringView attribute(const QXmlStreamReader& xml, QLatin1StringView localName);
+QStringView attribute(const QXmlStreamAttributes& attributes, QLatin1StringView localName);
+inline QStringView attribute(const QXmlStreamReader& xml, QLatin1StringView localName) {
+  return attribute(xml.attributes(), localName);
+}
 
 WorkbookResult openXlsx(WorkbookSource source);
 WorkbookResult openOds(WorkbookSource source);

@@ -191,19 +191,21 @@ class SheetParser {
   void start(QXmlStreamReader& xml) {
     const QStringView name = xml.name();
     if (name == "c"_L1) {
+      const QXmlStreamAttributes attributes = xml.attributes();
       qint64 row = 0, column = 0;
-      if (parseReference(attribute(xml, "r"_L1), row, column)) {
+      if (parseReference(attribute(attributes, "r"_L1), row, column)) {
         row_ = row;
         column_ = column;
       } else {
         ++column_;
       }
-      type_ = attribute(xml, "t"_L1).toString();
-      const std::optional<double> style = xmlNumber(attribute(xml, "s"_L1));
+      type_ = typeOf(attribute(attributes, "t"_L1));
+      const std::optional<double> style = xmlNumber(attribute(attributes, "s"_L1));
       style_ = style ? static_cast<qint64>(*style) : 0;
-      value_.clear();
-      formula_.clear();
-      inline_.clear();
+      // Emptied, not freed: the next cell uses the same memory.
+      value_.resize(0);
+      formula_.resize(0);
+      inline_.resize(0);
       hasFormula_ = false;
     } else if (name == "v"_L1) {
       collect_ = &value_;
@@ -237,20 +239,34 @@ class SheetParser {
            styles_.dateStyle[static_cast<size_t>(style_)];
   }
 
+  // The cell's type attribute "t".
+  enum class Type { Number, SharedString, InlineString, FormulaString, Boolean, Error, Date };
+  static Type typeOf(QStringView t) {
+    if (t.isEmpty() || t == u"n") return Type::Number;
+    if (t == u"s") return Type::SharedString;
+    if (t == u"inlineStr") return Type::InlineString;
+    if (t == u"str") return Type::FormulaString;
+    if (t == u"b") return Type::Boolean;
+    if (t == u"e") return Type::Error;
+    if (t == u"d") return Type::Date;
+    return Type::Number;
+  }
+
   bool addCell() {
-    if (type_ == u"inlineStr") return builder_.addText(row_, column_, inline_);
+    if (type_ == Type::InlineString) return builder_.addText(row_, column_, inline_);
     if (hasFormula_ && value_.isEmpty())
       return builder_.addSpecial(row_, column_, CellKind::FormulaWithoutValue, u'=' + formula_);
-    if (type_ == u"s") {
+    if (type_ == Type::SharedString) {
       const std::optional<double> index = xmlNumber(value_);
       if (!index || *index < 0 || *index >= 4294967295.0)
         return builder_.addText(row_, column_, value_);
       return builder_.addTextIndex(row_, column_, static_cast<std::uint32_t>(*index));
     }
-    if (type_ == u"b")
+    if (type_ == Type::Boolean)
       return builder_.addText(row_, column_, value_.trimmed() == u"0" ? u"FALSE"_s : u"TRUE"_s);
-    if (type_ == u"str" || type_ == u"e") return builder_.addText(row_, column_, value_);
-    if (type_ == u"d")
+    if (type_ == Type::FormulaString || type_ == Type::Error)
+      return builder_.addText(row_, column_, value_);
+    if (type_ == Type::Date)
       return value_.trimmed().isEmpty() ||
              builder_.addSpecial(row_, column_, CellKind::DateTime, value_.trimmed());
     if (value_.isEmpty()) return true;  // a cell with a style only
@@ -267,7 +283,7 @@ class SheetParser {
   bool date1904_;
   qint64 row_ = -1;
   qint64 column_ = -1;
-  QString type_;
+  Type type_ = Type::Number;
   qint64 style_ = 0;
   QString value_, formula_, inline_;
   QString* collect_ = nullptr;
