@@ -97,6 +97,9 @@ TEST(WorkbookGuards, NotAWorkbookOrDamaged) {
     writeFile(path, c.bytes);
     expectFailure(failureOf(path), c.message, path, c.name);
   }
+  const std::optional<CoreFailure> compoundFailure = failureOf(dir.filePath("encrypted.xlsx"));
+  ASSERT_TRUE(compoundFailure);
+  EXPECT_TRUE(compoundFailure->text().contains("encrypted or not an .xlsx/.ods workbook"));
 
   const std::vector<std::pair<const char*, std::vector<ZipEntry>>> zips = {
       {"notes.xlsx", {{"notes.txt", "just text"}}},
