@@ -88,6 +88,11 @@ class SheetParser {
     hasValue_ = a.hasAttribute(kOfficeNamespace, "value"_L1);
     stringValue_ = a.value(kOfficeNamespace, "string-value"_L1).toString();
     formula_ = a.value(kTableNamespace, "formula"_L1).toString();
+    // What a cell without a paragraph shows: its stored date, time or truth value.
+    storedText_ = a.value(kOfficeNamespace, "date-value"_L1).toString();
+    if (storedText_.isEmpty()) storedText_ = a.value(kOfficeNamespace, "time-value"_L1).toString();
+    if (storedText_.isEmpty())
+      storedText_ = a.value(kOfficeNamespace, "boolean-value"_L1).toString().toUpper();
     text_.clear();
     paragraphs_ = 0;
   }
@@ -136,7 +141,8 @@ class SheetParser {
   bool addCell() {
     const qint64 first = column_;
     column_ += columnRepeat_;
-    const QString shown = !stringValue_.isEmpty() && valueType_ == u"string" ? stringValue_ : text_;
+    QString shown = !stringValue_.isEmpty() && valueType_ == u"string" ? stringValue_ : text_;
+    if (shown.isEmpty() && valueType_ != u"string") shown = storedText_;
     for (qint64 c = first; c < column_; ++c)
       if (!addOne(c, shown)) return false;
     return true;
@@ -172,7 +178,7 @@ class SheetParser {
   bool inParagraph_ = false;
   int annotationDepth_ = 0;
   int paragraphs_ = 0;
-  QString valueType_, value_, stringValue_, formula_, text_;
+  QString valueType_, value_, stringValue_, formula_, storedText_, text_;
   bool hasValue_ = false;
 };
 

@@ -4,6 +4,8 @@
 # LibreOffice opens that file and saves it as .xlsx and .ods (it computes and
 # stores the formula's value). Not run by the tests; run it again only when the
 # table below changes, and update the expected cells in workbook_test.cpp.
+# Encrypted workbooks are made by hand in workbook_guard_test.cpp: LibreOffice
+# run headless ignores the password options of --convert-to.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 out=$here/fixtures

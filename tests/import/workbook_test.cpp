@@ -304,7 +304,9 @@ TEST(WorkbookOds, RepeatsCoveredCellsFormulasAndTexts) {
       "office:value=\"-1E-3\" table:formula=\"of:=-0.001\"><text:p>-0,00 "
       "Kč</text:p></table:table-cell>"
       "<table:table-cell office:value-type=\"string\"><text:p> </text:p></table:table-cell>"
-      "<table:table-cell table:number-columns-repeated=\"1019\"/></table:table-row>"
+      "<table:table-cell office:value-type=\"date\" office:date-value=\"2024-03-05T12:30:00\"/>"
+      "<table:table-cell office:value-type=\"boolean\" office:boolean-value=\"false\"/>"
+      "<table:table-cell table:number-columns-repeated=\"1017\"/></table:table-row>"
       // LibreOffice's tail: a million empty rows of a thousand empty cells.
       "<table:table-row table:number-rows-repeated=\"1048570\"><table:table-cell "
       "table:number-columns-repeated=\"1024\"/></table:table-row></table:table>"
@@ -320,7 +322,7 @@ TEST(WorkbookOds, RepeatsCoveredCellsFormulasAndTexts) {
   const auto one = sheetOf(path);
   ASSERT_TRUE(one);
   EXPECT_EQ(one->rowCount(), 7);
-  EXPECT_EQ(one->columnCount(), 6);
+  EXPECT_EQ(one->columnCount(), 7);
   expectCells(*one,
               {{"A1", CellKind::Text, 0, "Load  kN"},
                {"B1", CellKind::Text, 0, "two\nlines"},
@@ -346,6 +348,8 @@ TEST(WorkbookOds, RepeatsCoveredCellsFormulasAndTexts) {
                {"C7", CellKind::Text, 0, "TRUE"},
                {"D7", CellKind::Number, -0.001},
                {"E7", CellKind::Empty},
+               {"F7", CellKind::DateTime, 0, "2024-03-05T12:30:00"},
+               {"G7", CellKind::Text, 0, "FALSE"},
                {"A8", CellKind::Empty}},
               "hand.ods");
   const auto two = sheetOf(path, 1);
