@@ -78,6 +78,16 @@ QString targetOfType(const QHash<QString, Relationship>& relationships, const QS
   return {};
 }
 
+// The part a relationship of this type leads to; without one, the part of
+// the usual name beside the workbook part when there is such a part.
+QString partOfType(const WorkbookSource& source, const QHash<QString, Relationship>& relationships,
+                   const QString& workbookPart, const QString& type) {
+  const QString target = targetOfType(relationships, type);
+  if (!target.isEmpty()) return target;
+  const QString usual = resolveTarget(folderOf(workbookPart), type + u".xml"_s);
+  return source.zip->has(usual) ? usual : QString();
+}
+
 // True when a custom number format shows a date or a time: y, d, h or s (or
 // m beside d, y or h) outside quoted text, escapes and [colour] brackets;
 // elapsed-time brackets such as [h] or [mm] count as time.
@@ -253,7 +263,8 @@ class SheetParser {
   }
 
   bool addCell() {
-    if (type_ == Type::InlineString) return builder_.addText(row_, column_, inline_);
+    if (type_ == Type::InlineString)
+      return builder_.addText(row_, column_, inline_.isEmpty() ? value_ : inline_);
     if (hasFormula_ && value_.isEmpty())
       return builder_.addSpecial(row_, column_, CellKind::FormulaWithoutValue, u'=' + formula_);
     if (type_ == Type::SharedString) {
@@ -429,14 +440,14 @@ WorkbookResult openXlsx(WorkbookSource source) {
   if (sheets.empty()) return {nullptr, CoreFailure::plain(msg::kWorkbookNoSheet, {source.path})};
 
   QStringList shared;
-  const QString sharedPart = targetOfType(*relationships, u"sharedStrings"_s);
+  const QString sharedPart = partOfType(source, *relationships, workbookPart, u"sharedStrings"_s);
   if (!sharedPart.isEmpty()) {
     end = readSharedStrings(source, sharedPart, shared);
     if (end != XmlEnd::Done && end != XmlEnd::Missing)
       return {nullptr, partFailure(source, sharedPart, end)};
   }
   Styles styles;
-  const QString stylesPart = targetOfType(*relationships, u"styles"_s);
+  const QString stylesPart = partOfType(source, *relationships, workbookPart, u"styles"_s);
   if (!stylesPart.isEmpty()) {
     end = readStyles(source, stylesPart, styles);
     if (end != XmlEnd::Done && end != XmlEnd::Missing)

@@ -13,6 +13,8 @@ struct zip;
 
 namespace varnix {
 
+// One package serves one reader at a time (libzip archives are not shared
+// between threads).
 class ZipPackage {
  public:
   // The package of the file, or nullptr when libzip does not take it as a

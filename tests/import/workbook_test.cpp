@@ -168,7 +168,8 @@ TEST(WorkbookXlsx, CellTypesSharedStringsAndMissingReferences) {
       "<c r=\"C2\" t=\"e\"><v>#DIV/0!</v></c><c r=\"D2\" "
       "t=\"str\"><f>\"a\"&amp;\"b\"</f><v>ab</v></c></row>"
       // No references: the cells follow one another, the row follows row 2.
-      "<row><c><v>1E3</v></c><c s=\"1\"/><c><v> 2.5 </v></c></row>"
+      "<row><c><v>1E3</v></c><c s=\"1\"/><c><v> 2.5 </v></c>"
+      "<c t=\"inlineStr\"><v>plain</v></c></row>"
       // Rows 4 to 6 are missing; the cells come out of order and B7 twice.
       "<row r=\"7\"><c r=\"C7\"><v>3</v></c><c r=\"A7\" "
       "t=\"inlineStr\"><is><r><t>in</t></r><r><t>line</t></r></is></c>"
@@ -196,6 +197,7 @@ TEST(WorkbookXlsx, CellTypesSharedStringsAndMissingReferences) {
                {"A3", CellKind::Number, 1000, "1000"},
                {"B3", CellKind::Empty},
                {"C3", CellKind::Number, 2.5},
+               {"D3", CellKind::Text, 0, "plain"},
                {"A4", CellKind::Empty},
                {"D6", CellKind::Empty},
                {"A5", CellKind::FormulaWithoutValue, 0, "=1/0"},
@@ -206,6 +208,27 @@ TEST(WorkbookXlsx, CellTypesSharedStringsAndMissingReferences) {
                {"B7", CellKind::Number, 2},
                {"C7", CellKind::Number, 3}},
               "types.xlsx");
+}
+
+// Shared strings and styles are found at their usual place when the workbook
+// part's relationships leave them out.
+TEST(WorkbookXlsx, PartsWithoutRelationship) {
+  auto parts =
+      xlsxParts("<row><c t=\"s\"><v>0</v></c><c s=\"1\"><v>2</v></c></row>", "<si><t>Load</t></si>",
+                "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs>");
+  QByteArray& relationships = parts[3].bytes;
+  ASSERT_TRUE(parts[3].name.endsWith("workbook.xml.rels"));
+  for (const char* id : {"<Relationship Id=\"rId2\"", "<Relationship Id=\"rId3\""}) {
+    const qsizetype from = relationships.indexOf(id);
+    ASSERT_GE(from, 0);
+    relationships.remove(from, relationships.indexOf("/>", from) + 2 - from);
+  }
+  QTemporaryDir dir;
+  const auto table = sheetOfParts(dir, "norels.xlsx", parts);
+  ASSERT_TRUE(table);
+  expectCells(*table,
+              {{"A1", CellKind::Text, 0, "Load"}, {"B1", CellKind::DateTime, 0, "1900-01-02"}},
+              "norels.xlsx");
 }
 
 // Number cells whose style shows a date or a time are DateTime, whatever the
