@@ -97,18 +97,25 @@ bool SheetTableBuilder::addTextIndex(qint64 row, qint64 column, std::uint32_t in
   return add(row, column, CellKind::Text, 0, index);
 }
 
+std::uint32_t SheetTableBuilder::pooled(const QString& text) {
+  const auto known = pool_.constFind(text);
+  if (known != pool_.constEnd()) return known.value();
+  const auto index = static_cast<std::uint32_t>(table_->texts_.size());
+  pool_.insert(text, index);
+  table_->texts_.append(text);
+  return index;
+}
+
 bool SheetTableBuilder::addText(qint64 row, qint64 column, const QString& text) {
   if (isBlank(text)) return true;
   if (row < 0 || row >= maxCells_) return false;
-  table_->texts_.append(text);
-  return add(row, column, CellKind::Text, 0, static_cast<std::uint32_t>(table_->texts_.size() - 1));
+  return add(row, column, CellKind::Text, 0, pooled(text));
 }
 
 bool SheetTableBuilder::addSpecial(qint64 row, qint64 column, CellKind kind, const QString& text,
                                    double number) {
   if (row < 0 || row >= maxCells_) return false;
-  table_->texts_.append(text);
-  return add(row, column, kind, number, static_cast<std::uint32_t>(table_->texts_.size() - 1));
+  return add(row, column, kind, number, pooled(text));
 }
 
 bool SheetTableBuilder::repeatLastRow(qint64 times) {
@@ -169,6 +176,7 @@ std::unique_ptr<SheetTable> SheetTableBuilder::finish() {
   table_->rows_.shrink_to_fit();
   auto done = std::move(table_);
   table_ = std::make_unique<SheetTable>();
+  pool_.clear();
   return done;
 }
 

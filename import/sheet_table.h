@@ -3,6 +3,7 @@
 // texts as indexes into one string pool (a workbook's shared strings).
 #pragma once
 
+#include <QtCore/QHash>
 #include <QtCore/QStringList>
 
 #include <cstdint>
@@ -76,8 +77,11 @@ class SheetTableBuilder {
   bool add(qint64 row, qint64 column, CellKind kind, double number, std::uint32_t text);
   void normalize();
 
+  std::uint32_t pooled(const QString& text);
+
   std::unique_ptr<SheetTable> table_;
-  std::vector<char> blankShared_;  // per shared text: blanks only
+  QHash<QString, std::uint32_t> pool_;  // texts added here, to their index: each kept once
+  std::vector<char> blankShared_;       // per shared text: blanks only
   qint64 maxCells_ = 0;
   bool ordered_ = true;
 };
