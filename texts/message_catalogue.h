@@ -107,6 +107,15 @@ inline constexpr int kSkipEmptyCell = 173;
 inline constexpr int kSkipNotANumber = 174;
 inline constexpr int kSkipDateOrTime = 175;
 inline constexpr int kSkipFormulaWithoutValue = 176;
+// Workbooks (.xlsx, .ods) that cannot be imported (%s: the file first).
+inline constexpr int kWorkbookDamaged = 185;
+inline constexpr int kWorkbookEncryptedOrOld = 186;  // a compound file: encrypted or .xls
+inline constexpr int kWorkbookEncrypted = 187;
+inline constexpr int kWorkbookPartTooLarge = 188;   // %s: file, part, megabytes
+inline constexpr int kWorkbookSheetTooLarge = 189;  // %s: file, sheet, cells
+inline constexpr int kWorkbookNoSheet = 190;
+inline constexpr int kWorkbookUnreadable = 191;
+inline constexpr int kWorkbookSheetMissing = 192;  // %s: file, sheet number
 // The window's import of tables and its raw data files.
 inline constexpr int kClipboardHoldsNoText = 200;
 inline constexpr int kImportFileTooLarge = 201;   // %s: file, the limit in MB
