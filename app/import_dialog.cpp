@@ -154,7 +154,7 @@ QGridLayout* ImportDialog::buildChoices(QWidget* parent) {
   }
   grid->setColumnStretch(4, 1);
 
-  auto reread = [this] {
+  auto reread = [this](bool newSheet) {
     if (!readTable()) {
       // The table shown stays, and with it the choice it was read with.
       quietly([this] {
@@ -164,11 +164,19 @@ QGridLayout* ImportDialog::buildChoices(QWidget* parent) {
       });
       return;
     }
-    showTable(columnCombo_[0]->currentIndex(), columnCombo_[1]->currentIndex());
+    const int x = columnCombo_[0]->currentIndex(), y = columnCombo_[1]->currentIndex();
+    const int columns = table_->columnCount();
+    if (newSheet || x < 0 || y < 0 || x >= columns || y >= columns) {
+      // Another sheet, or columns the new table lacks: proposed as at the start.
+      nameEdited_[0] = nameEdited_[1] = false;
+      proposeColumns(newSheet);
+    } else {
+      showTable(x, y);
+    }
   };
-  connect(sheetCombo_, &QComboBox::currentIndexChanged, this, reread);
-  connect(delimiterCombo_, &QComboBox::currentIndexChanged, this, reread);
-  connect(decimalCombo_, &QComboBox::currentIndexChanged, this, reread);
+  connect(sheetCombo_, &QComboBox::currentIndexChanged, this, [reread] { reread(true); });
+  connect(delimiterCombo_, &QComboBox::currentIndexChanged, this, [reread] { reread(false); });
+  connect(decimalCombo_, &QComboBox::currentIndexChanged, this, [reread] { reread(false); });
   connect(headerBox_, &QCheckBox::toggled, this, [this] {
     const int x = columnCombo_[0]->currentIndex(), y = columnCombo_[1]->currentIndex();
     fillColumnLists(x, y);
@@ -268,24 +276,15 @@ bool ImportDialog::load(const std::optional<ImportSource>& remembered) {
     headerBox_->setChecked(remembered ? remembered->choices.header : format.header);
   });
   if (!readTable()) return false;
-  if (!remembered && workbook) {
-    // A workbook's header is detected from its cells: a first row of texts.
-    const auto [x, y] = proposedColumns(*table_, false);
-    const auto first = table_->cell(0, x).kind, second = table_->cell(0, y).kind;
-    quietly([&] { headerBox_->setChecked(first == CellKind::Text || second == CellKind::Text); });
+  if (!remembered) {
+    proposeColumns(workbook);
+    return true;
   }
-  int x = 0, y = 1;
-  if (remembered) {
-    x = remembered->choices.xColumn;
-    y = remembered->choices.yColumn;
-    for (int q = 0; q < 2; ++q) {
-      nameEdited_[q] = !remembered->choices.names[q].isEmpty();
-      nameEdit_[q]->setText(remembered->choices.names[q]);
-    }
-  } else {
-    std::tie(x, y) = proposedColumns(*table_, headerBox_->isChecked());
+  for (int q = 0; q < 2; ++q) {
+    nameEdited_[q] = !remembered->choices.names[q].isEmpty();
+    nameEdit_[q]->setText(remembered->choices.names[q]);
   }
-  showTable(x, y);
+  showTable(remembered->choices.xColumn, remembered->choices.yColumn);
   if (remembered && remembered->choices.limit != RowLimit::None) {
     (remembered->choices.limit == RowLimit::Head ? headButton_ : sampleButton_)->setChecked(true);
     seedSpin_->setValue(int(std::min<quint64>(remembered->choices.seed, INT_MAX)));
@@ -311,6 +310,21 @@ bool ImportDialog::readTable() {
   shownSheet_ = sheetCombo_->currentIndex();
   shownFormat_ = format;
   return true;
+}
+
+void ImportDialog::proposeColumns(bool detectHeader) {
+  if (detectHeader) {
+    // A sheet's header is detected from its cells: a first row with text
+    // above the proposed columns.
+    const auto [x, y] = proposedColumns(*table_, false);
+    bool text = false;
+    for (int c : {x, y})
+      if (table_->rowCount() > 0 && c < table_->columnCount())
+        text = text || table_->cell(0, c).kind == CellKind::Text;
+    quietly([&] { headerBox_->setChecked(text); });
+  }
+  const auto [x, y] = proposedColumns(*table_, headerBox_->isChecked());
+  showTable(x, y);
 }
 
 void ImportDialog::showTable(int x, int y) {

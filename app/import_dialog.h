@@ -56,6 +56,8 @@ class ImportDialog : public QDialog {
   bool readTable();
   // After a new table: the column lists, the names, the preview and the count.
   void showTable(int x, int y);
+  // The columns proposedColumns gives (and for a sheet the header detected).
+  void proposeColumns(bool detectHeader);
   void fillColumnLists(int x, int y);
   // After a new column or header choice.
   void columnsChanged();

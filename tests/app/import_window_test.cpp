@@ -208,6 +208,13 @@ TEST_F(ImportWindow, WorkbookSheetChosenInTheDialog) {
                             {4.0, 10.0}}));
   EXPECT_EQ(names(), QStringList({"Load_[kN] ", "Deflection "}));
   EXPECT_EQ(caption(), "window_book.xlsx [Measurements]");
+
+  // Made again from the recent files: the same sheet, without the dialog.
+  const Pairs imported = pairs();
+  window->openRawDataFile(writeRaw(apptest::pairsFile(20)));
+  recentMenu()->actions()[1]->trigger();
+  EXPECT_EQ(pairs(), imported);
+  EXPECT_EQ(caption(), "window_book.xlsx [Measurements]");
 }
 
 TEST_F(ImportWindow, PastedCellsComeFromTheClipboard) {
