@@ -47,8 +47,8 @@ constexpr int kListedPerReason = 5;
 
 template <typename F>
 void ImportDialog::quietly(F change) {
-  QObject* const widgets[] = {sheetCombo_,     delimiterCombo_, decimalCombo_, headerBox_,
-                              columnCombo_[0], columnCombo_[1]};
+  QObject* const widgets[] = {sheetCombo_, delimiterCombo_, decimalCombo_,
+                              headerBox_,  columnCombo_[0], columnCombo_[1]};
   for (QObject* w : widgets) w->blockSignals(true);
   change();
   for (QObject* w : widgets) w->blockSignals(false);
@@ -270,7 +270,8 @@ bool ImportDialog::load(const std::optional<ImportSource>& remembered) {
   quietly([&] {
     sheetCombo_->clear();
     sheetCombo_->addItems(opened_.sheetNames());
-    if (remembered && remembered->isWorkbook()) sheetCombo_->setCurrentIndex(remembered->sheetIndex);
+    if (remembered && remembered->isWorkbook())
+      sheetCombo_->setCurrentIndex(remembered->sheetIndex);
     delimiterCombo_->setCurrentIndex(int(format.delimiter));
     decimalCombo_->setCurrentIndex(int(format.decimal));
     headerBox_->setChecked(remembered ? remembered->choices.header : format.header);
@@ -368,8 +369,9 @@ void ImportDialog::refreshNames() {
       nameEdit_[q]->clear();
       continue;
     }
-    const QString header =
-        headerBox_->isChecked() && table_->rowCount() > 0 ? table_->cell(0, column).text : QString();
+    const QString header = headerBox_->isChecked() && table_->rowCount() > 0
+                               ? table_->cell(0, column).text
+                               : QString();
     nameEdit_[q]->setText(quantityName(header, column));
   }
 }
@@ -409,13 +411,12 @@ void ImportDialog::showCount() {
     QStringList rows;
     for (const SkippedRow& s : count_.firstSkipped)
       if (int(s.reason) == r && rows.size() < kListedPerReason) rows << QString::number(s.row);
-    QString line = text("import.countReason")
-                       .arg(skipReasonText(SkipReason(r)))
-                       .arg(count_.skippedBy[r]);
+    QString line =
+        text("import.countReason").arg(skipReasonText(SkipReason(r))).arg(count_.skippedBy[r]);
     if (!rows.isEmpty()) {
       const bool all = rows.size() == count_.skippedBy[r];
-      line += text("import.countRows").arg(rows.join(QStringLiteral(", ")) +
-                                           (all ? QString() : QStringLiteral(", …")));
+      line += text("import.countRows")
+                  .arg(rows.join(QStringLiteral(", ")) + (all ? QString() : QStringLiteral(", …")));
     }
     shown += u'\n' + line;
   }
@@ -432,8 +433,8 @@ void ImportDialog::showCount() {
 
 void ImportDialog::updateOk() {
   const bool columns = columnCombo_[0]->currentIndex() >= 0 && columnCombo_[1]->currentIndex() >= 0;
-  const bool limitChosen = count_.usableRows <= kMaxPrvku || headButton_->isChecked() ||
-                           sampleButton_->isChecked();
+  const bool limitChosen =
+      count_.usableRows <= kMaxPrvku || headButton_->isChecked() || sampleButton_->isChecked();
   buttons_->button(QDialogButtonBox::Ok)->setEnabled(columns && limitChosen);
 }
 

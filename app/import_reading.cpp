@@ -48,7 +48,8 @@ std::optional<CoreFailure> OpenedImport::openFile(const QString& path, OpenedImp
                                                   const ImportProgress& progress) {
   const QFileInfo info(path);
   if (!info.exists()) return CoreFailure::plain(msg::kFileMissing, {path});
-  if (info.isDir()) return CoreFailure::plain(msg::kFileMissing, {path}).because(msg::kReasonDirectory);
+  if (info.isDir())
+    return CoreFailure::plain(msg::kFileMissing, {path}).because(msg::kReasonDirectory);
   if (!info.isFile())
     return CoreFailure::plain(msg::kFileMissing, {path}).because(msg::kReasonNotRegularFile);
   opened.path_ = path;

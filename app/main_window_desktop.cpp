@@ -122,7 +122,8 @@ void TForm1::rememberImport(const ImportSource& source) {
   // One entry per file: the choices it was imported with last.
   for (const QString& entry : recent_.files()) {
     const auto older = decodeImportSource(entry);
-    if (older && QFileInfo(older->path).absoluteFilePath() == QFileInfo(source.path).absoluteFilePath())
+    if (older &&
+        QFileInfo(older->path).absoluteFilePath() == QFileInfo(source.path).absoluteFilePath())
       recent_.removeEntry(entry);
   }
   ImportSource remembered = source;

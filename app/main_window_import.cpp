@@ -26,9 +26,10 @@ void TForm1::ImportTableClick() {
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setDirectory(PrvtDataPathName);
-  dialog.setNameFilters({composedText("import.fileFilter", Cestina->isChecked()) +
-                             QStringLiteral(" (*.csv *.tsv *.txt *.xlsx *.ods)"),
-                         composedText("import.allFilesFilter", Cestina->isChecked()) + QStringLiteral(" (*)")});
+  dialog.setNameFilters(
+      {composedText("import.fileFilter", Cestina->isChecked()) +
+           QStringLiteral(" (*.csv *.tsv *.txt *.xlsx *.ods)"),
+       composedText("import.allFilesFilter", Cestina->isChecked()) + QStringLiteral(" (*)")});
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   importTableFile(dialog.selectedFiles().front());
 }
@@ -87,8 +88,8 @@ void TForm1::repeatImport(const ImportSource& source) {
   }
   for (int column : {source.choices.xColumn, source.choices.yColumn}) {
     if (column >= read.table->columnCount()) {
-      showFailure(CoreFailure::plain(msg::kImportColumnMissing,
-                                     {columnLetter(column), source.path}));
+      showFailure(
+          CoreFailure::plain(msg::kImportColumnMissing, {columnLetter(column), source.path}));
       return;
     }
   }

@@ -14,9 +14,9 @@
 namespace varnix {
 
 struct ImportSource {
-  QString path;          // the file; empty for the clipboard
-  int sheetIndex = -1;   // workbooks: the sheet from 0; -1 for delimited text
-  QString sheetName;     // workbooks: the sheet's name when it was imported
+  QString path;            // the file; empty for the clipboard
+  int sheetIndex = -1;     // workbooks: the sheet from 0; -1 for delimited text
+  QString sheetName;       // workbooks: the sheet's name when it was imported
   DelimitedFormat format;  // delimited text only
   ImportChoices choices;
 

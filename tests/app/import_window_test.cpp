@@ -100,14 +100,14 @@ void answerMessageOver(SeenDialog& seen, QWidget* under) {
 class ImportWindow : public apptest::WindowTest {
  protected:
   void TearDown() override {
-    alive_.reset();  // an answer still waiting for a dialog that never came stays out of the next test
+    alive_.reset();  // an answer still waiting for a dialog that never came stays out of the next
+                     // test
     apptest::WindowTest::TearDown();
   }
 
   // Answers the next import dialog: records it, lets `adjust` change the
   // choices (and record again), then presses `button`.
-  void answerImport(SeenImport& seen, std::function<void(QWidget*)> adjust,
-                    const QString& button) {
+  void answerImport(SeenImport& seen, std::function<void(QWidget*)> adjust, const QString& button) {
     std::weak_ptr<int> test = alive_;
     testsupport::answerNextModal(
         [&seen, adjust, button, test](QWidget* dialog) {
@@ -190,10 +190,13 @@ TEST_F(ImportWindow, CsvFileThroughTheDialogFillsPage1AndTheCaption) {
 TEST_F(ImportWindow, WorkbookSheetChosenInTheDialog) {
   start();
   SeenImport first, chosen;
-  answerImport(first, [&chosen](QWidget* dialog) {
-    in<QComboBox>(dialog, "sheetCombo")->setCurrentIndex(1);
-    record(chosen, dialog);
-  }, "Import");
+  answerImport(
+      first,
+      [&chosen](QWidget* dialog) {
+        in<QComboBox>(dialog, "sheetCombo")->setCurrentIndex(1);
+        record(chosen, dialog);
+      },
+      "Import");
   window->importTableFile(kBook);
   ASSERT_TRUE(first.seen);
   EXPECT_TRUE(first.sheetShown);
@@ -204,8 +207,8 @@ TEST_F(ImportWindow, WorkbookSheetChosenInTheDialog) {
   EXPECT_TRUE(chosen.count.startsWith("Rows used: 6,  skipped: 2")) << chosen.count.toStdString();
   EXPECT_TRUE(chosen.count.contains("(rows 4)"));  // the empty cell
   EXPECT_TRUE(chosen.count.contains("(rows 6)"));  // the date
-  EXPECT_EQ(pairs(), Pairs({{0.5, 1.25}, {1.0, 2.5}, {2.0, 5.125}, {3.0, 7.75}, {3.5, 8.875},
-                            {4.0, 10.0}}));
+  EXPECT_EQ(pairs(),
+            Pairs({{0.5, 1.25}, {1.0, 2.5}, {2.0, 5.125}, {3.0, 7.75}, {3.5, 8.875}, {4.0, 10.0}}));
   EXPECT_EQ(names(), QStringList({"Load_[kN] ", "Deflection "}));
   EXPECT_EQ(caption(), "window_book.xlsx [Measurements]");
 
@@ -248,15 +251,19 @@ TEST_F(ImportWindow, PastedCellsComeFromTheClipboard) {
 TEST_F(ImportWindow, MoreThan10000RowsAreChosenNeverCut) {
   start();
   QByteArray csv = "x,y\n";
-  for (int i = 1; i <= 10050; ++i) csv += QByteArray::number(i) + ',' + QByteArray::number(2 * i) + '\n';
+  for (int i = 1; i <= 10050; ++i)
+    csv += QByteArray::number(i) + ',' + QByteArray::number(2 * i) + '\n';
   const QString file = write("big.csv", csv);
 
   SeenImport head;
   bool okBeforeChoice = true;
-  answerImport(head, [&okBeforeChoice](QWidget* dialog) {
-    okBeforeChoice = testsupport::buttonWithCaption(dialog, "Import")->isEnabled();
-    in<QRadioButton>(dialog, "headButton")->setChecked(true);
-  }, "Import");
+  answerImport(
+      head,
+      [&okBeforeChoice](QWidget* dialog) {
+        okBeforeChoice = testsupport::buttonWithCaption(dialog, "Import")->isEnabled();
+        in<QRadioButton>(dialog, "headButton")->setChecked(true);
+      },
+      "Import");
   window->importTableFile(file);
   ASSERT_TRUE(head.seen);
   EXPECT_TRUE(head.limitShown);
@@ -268,15 +275,18 @@ TEST_F(ImportWindow, MoreThan10000RowsAreChosenNeverCut) {
   EXPECT_EQ(pairs().back(), (std::array<double, 2>{10000, 20000}));
 
   SeenImport sample;
-  answerImport(sample, [](QWidget* dialog) {
-    in<QRadioButton>(dialog, "sampleButton")->setChecked(true);
-    in<QSpinBox>(dialog, "seedSpin")->setValue(7);
-  }, "Import");
+  answerImport(
+      sample,
+      [](QWidget* dialog) {
+        in<QRadioButton>(dialog, "sampleButton")->setChecked(true);
+        in<QSpinBox>(dialog, "seedSpin")->setValue(7);
+      },
+      "Import");
   window->importTableFile(file);
   ASSERT_EQ(window->model().PocetPrvku, 10000);
   const Pairs sampled = pairs();
   EXPECT_TRUE(std::is_sorted(sampled.begin(), sampled.end()));  // in file order
-  EXPECT_GT(sampled.back()[0], 10000);  // drawn from all the rows
+  EXPECT_GT(sampled.back()[0], 10000);                          // drawn from all the rows
   const auto remembered = decodeImportSource(window->recentFiles().files().value(0));
   ASSERT_TRUE(remembered.has_value());
   EXPECT_EQ(remembered->choices.limit, RowLimit::Sample);
@@ -308,11 +318,14 @@ TEST_F(ImportWindow, CancelAndFailuresKeepTheDataSetOfBefore) {
   // Columns without a usable row: the import's failure, then Cancel.
   SeenImport failed;
   SeenDialog error;
-  answerImport(failed, [&error](QWidget* dialog) {
-    in<QComboBox>(dialog, "yColumnCombo")->setCurrentIndex(2);  // the notes
-    answerMessageOver(error, dialog);
-    testsupport::press(dialog, "Import");
-  }, "Cancel");
+  answerImport(
+      failed,
+      [&error](QWidget* dialog) {
+        in<QComboBox>(dialog, "yColumnCombo")->setCurrentIndex(2);  // the notes
+        answerMessageOver(error, dialog);
+        testsupport::press(dialog, "Import");
+      },
+      "Cancel");
   window->importTableFile(csv);
   ASSERT_TRUE(error.seen);
   EXPECT_EQ(error.title, "E r r o r");
@@ -381,13 +394,16 @@ TEST_F(ImportWindow, RecentImportIsMadeAgainWithItsChoices) {
   start();
   const QString csv = write("logger.csv", kLoggerCsv);
   SeenImport seen;
-  answerImport(seen, [](QWidget* dialog) {
-    in<QComboBox>(dialog, "xColumnCombo")->setCurrentIndex(1);
-    in<QComboBox>(dialog, "yColumnCombo")->setCurrentIndex(0);
-    auto* name = in<QLineEdit>(dialog, "name2Edit");
-    name->setText("Force");
-    emit name->textEdited("Force");
-  }, "Import");
+  answerImport(
+      seen,
+      [](QWidget* dialog) {
+        in<QComboBox>(dialog, "xColumnCombo")->setCurrentIndex(1);
+        in<QComboBox>(dialog, "yColumnCombo")->setCurrentIndex(0);
+        auto* name = in<QLineEdit>(dialog, "name2Edit");
+        name->setText("Force");
+        emit name->textEdited("Force");
+      },
+      "Import");
   window->importTableFile(csv);
   ASSERT_TRUE(seen.seen);
   const Pairs imported = pairs();

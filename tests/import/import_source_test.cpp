@@ -89,9 +89,9 @@ TEST(ImportSourceEntry, PlainPathsAndDamagedEntriesAreNoImports) {
   const char* const entries[] = {
       "/home/user/Raw data/Raw_Data.txt",
       "C:\\Probability\\Raw data\\a.txt",
-      "import:",                                   // no path
-      "import:path=",                              // an empty path
-      "import:path=%2Fa.csv&decimal=point&header=1&x=0&y=1",     // no delimiter
+      "import:",                                              // no path
+      "import:path=",                                         // an empty path
+      "import:path=%2Fa.csv&decimal=point&header=1&x=0&y=1",  // no delimiter
       "import:path=%2Fa.csv&delimiter=pipe&decimal=point&header=1&x=0&y=1",
       "import:path=%2Fa.csv&delimiter=comma&decimal=point&header=yes&x=0&y=1",
       "import:path=%2Fa.csv&delimiter=comma&decimal=point&header=1&x=-1&y=1",
@@ -110,9 +110,9 @@ TEST(ImportSourceEntry, PlainPathsAndDamagedEntriesAreNoImports) {
 }
 
 TEST(ImportSourceEntry, CaptionNamesFileSheetOrClipboard) {
-  EXPECT_EQ(varnix::importCaption(workbookSource(QStringLiteral("/d/book.xlsx"), 0,
-                                                 QStringLiteral("Sheet1")),
-                                  QStringLiteral("clipboard")),
+  EXPECT_EQ(varnix::importCaption(
+                workbookSource(QStringLiteral("/d/book.xlsx"), 0, QStringLiteral("Sheet1")),
+                QStringLiteral("clipboard")),
             QStringLiteral("book.xlsx [Sheet1]"));
   EXPECT_EQ(varnix::importCaption(
                 textSource(QStringLiteral("/d/x.csv"), Delimiter::Comma, DecimalMark::Point, true),
