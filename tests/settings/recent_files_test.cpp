@@ -42,6 +42,24 @@ TEST_F(Recent, NewestFirstOnceEachAtMostTen) {
   EXPECT_EQ(recent.files().size(), RecentFiles::kMaximum - 1);
 }
 
+// An import's entry is no path: it is kept as written, beside the paths, and
+// comes back from the configuration file unchanged.
+TEST_F(Recent, EntriesThatAreNoPathsStayAsWritten) {
+  const QString entry = QStringLiteral("import:path=%2Fd%2Fa%20b.csv&delimiter=semicolon&x=0");
+  RecentFiles recent;
+  recent.add(file(1));
+  recent.addEntry(entry);
+  recent.add(file(2));
+  recent.addEntry(entry);  // again: moves to the front, once
+  EXPECT_EQ(recent.files(), QStringList({entry, file(2), file(1)}));
+  ASSERT_TRUE(recent.write(config));
+  RecentFiles read;
+  read.read(IniFile(dir.filePath("Varnix.INI")));
+  EXPECT_EQ(read.files(), recent.files());
+  read.removeEntry(entry);
+  EXPECT_EQ(read.files(), QStringList({file(2), file(1)}));
+}
+
 TEST_F(Recent, RelativeNamesAreKeptAbsolute) {
   RecentFiles recent;
   const QString current = QDir::currentPath();
