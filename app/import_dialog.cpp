@@ -415,8 +415,9 @@ void ImportDialog::showCount() {
         text("import.countReason").arg(skipReasonText(SkipReason(r))).arg(count_.skippedBy[r]);
     if (!rows.isEmpty()) {
       const bool all = rows.size() == count_.skippedBy[r];
-      line += text("import.countRows")
-                  .arg(rows.join(QStringLiteral(", ")) + (all ? QString() : QStringLiteral(", …")));
+      const QString listed =
+          rows.join(QStringLiteral(", ")) + (all ? QString() : QStringLiteral(", …"));
+      line += text(all && rows.size() == 1 ? "import.countRow" : "import.countRows").arg(listed);
     }
     shown += u'\n' + line;
   }

@@ -342,6 +342,7 @@ const std::vector<InterfaceText>& interfaceTexts() {
        u"Řádky|Řádky, jejichž obě buňky jsou čísla, se použijí; ostatní se vynechají s důvodem",
        u"Rows|Rows whose two cells are numbers are used; the others are skipped, with the reason"},
       {0, TextKind::Composed, "import.countReason", 0, 0, u"    %1: %2", u"    %1: %2"},
+      {0, TextKind::Composed, "import.countRow", 0, 0, u"  (řádek %1)", u"  (row %1)"},
       {0, TextKind::Composed, "import.countRows", 0, 0, u"  (řádky %1)", u"  (rows %1)"},
       // More usable rows than the program holds: %1 the rows, %2 the limit.
       {0, TextKind::Composed, "import.tooMany", 0, 0,

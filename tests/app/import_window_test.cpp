@@ -169,8 +169,8 @@ TEST_F(ImportWindow, CsvFileThroughTheDialogFillsPage1AndTheCaption) {
   EXPECT_EQ(seen.name2, "Deflection_[mm]");
   EXPECT_EQ(seen.previewRows, 7);
   EXPECT_TRUE(seen.count.startsWith("Rows used: 4,  skipped: 2")) << seen.count.toStdString();
-  EXPECT_TRUE(seen.count.contains("(rows 4)")) << seen.count.toStdString();
-  EXPECT_TRUE(seen.count.contains("(rows 5)")) << seen.count.toStdString();
+  EXPECT_TRUE(seen.count.contains("(row 4)")) << seen.count.toStdString();
+  EXPECT_TRUE(seen.count.contains("(row 5)")) << seen.count.toStdString();
   EXPECT_FALSE(seen.limitShown);
   EXPECT_TRUE(seen.okEnabled);
 
@@ -205,8 +205,8 @@ TEST_F(ImportWindow, WorkbookSheetChosenInTheDialog) {
   EXPECT_TRUE(chosen.header);
   EXPECT_EQ(chosen.name1, "Load_[kN]");
   EXPECT_TRUE(chosen.count.startsWith("Rows used: 6,  skipped: 2")) << chosen.count.toStdString();
-  EXPECT_TRUE(chosen.count.contains("(rows 4)"));  // the empty cell
-  EXPECT_TRUE(chosen.count.contains("(rows 6)"));  // the date
+  EXPECT_TRUE(chosen.count.contains("(row 4)"));  // the empty cell
+  EXPECT_TRUE(chosen.count.contains("(row 6)"));  // the date
   EXPECT_EQ(pairs(),
             Pairs({{0.5, 1.25}, {1.0, 2.5}, {2.0, 5.125}, {3.0, 7.75}, {3.5, 8.875}, {4.0, 10.0}}));
   EXPECT_EQ(names(), QStringList({"Load_[kN] ", "Deflection "}));
