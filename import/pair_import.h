@@ -18,6 +18,15 @@ namespace varnix {
 
 enum class SkipReason { EmptyCell, NotANumber, DateOrTime, FormulaWithoutValue };
 inline constexpr int kSkipReasonCount = 4;
+struct SkippedRow {
+  qsizetype row;  // as the user counts the rows of the file: 1 = the first row
+  SkipReason reason;
+};
+
+// The reason in the current language: messages 165 to 168.
+QString skipReasonText(SkipReason reason);
+// "row 12: empty cell" (message 169).
+QString skippedRowText(const SkippedRow& skipped);
 
 // What to do with more usable rows than the program holds (kMaxPrvku).
 enum class RowLimit {
@@ -40,10 +49,6 @@ struct ImportChoices {
   QString names[2];
 };
 
-struct SkippedRow {
-  qsizetype row;  // as the user counts the rows of the file: 1 = the first row
-  SkipReason reason;
-};
 
 struct ImportCount {
   qsizetype sourceRows = 0;  // data rows (without the header row)

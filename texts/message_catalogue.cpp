@@ -127,6 +127,12 @@ constexpr Message kMessages[] = {
      u"Option %s would overwrite the input file %s"},
     {162, u"Volby %s a %s zadávají tentýž výstupní soubor %s",
      u"Options %s and %s name the same output file %s"},
+    // Why a row of an imported table is not used; the listing of such rows.
+    {165, u"prázdná buňka", u"empty cell"},
+    {166, u"není číslo", u"not a number"},
+    {167, u"datum nebo čas", u"a date or time"},
+    {168, u"vzorec bez uložené hodnoty", u"a formula without a stored value"},
+    {169, u"řádek %s: %s", u"row %s: %s"},
 };
 
 constexpr bool sortedByNumber() {

@@ -95,6 +95,13 @@ inline constexpr int kReasonShortWrite = 151;
 inline constexpr int kReasonSettingsBusy = 152;
 // %s: the settings file beside the program, the file the changes go to.
 inline constexpr int kSettingsGoElsewhere = 153;
+// Why a row of an imported table is not used (in the order of SkipReason),
+// and one listed row (%s: the row number, the reason).
+inline constexpr int kSkippedEmptyCell = 165;
+inline constexpr int kSkippedNotANumber = 166;
+inline constexpr int kSkippedDateOrTime = 167;
+inline constexpr int kSkippedFormulaWithoutValue = 168;
+inline constexpr int kSkippedRow = 169;
 // varnix-batch's refused outputs (%s: the options and the file as given).
 inline constexpr int kOutputIsInput = 161;     // %s: option, file
 inline constexpr int kOutputNamedTwice = 162;  // %s: option, option, file

@@ -1,0 +1,15 @@
+#include "import/pair_import.h"
+#include "texts/message_catalogue.h"
+
+namespace varnix {
+
+QString skipReasonText(SkipReason reason) {
+  return TextCis(msg::kSkippedEmptyCell + static_cast<int>(reason));
+}
+
+QString skippedRowText(const SkippedRow& skipped) {
+  return FormatMessage(TextCis(msg::kSkippedRow),
+                       {QString::number(skipped.row), skipReasonText(skipped.reason)});
+}
+
+}  // namespace varnix
