@@ -229,8 +229,6 @@ bool DelimitedTable::split(Delimiter delimiter, const ImportProgress& progress, 
     } else if (p < n && data[p] == '\n') {
       ++p;
     }
-    // A blank line of a table split at blanks is one empty field.
-    if (blanks && fields_.size() == firstField) fields_.push_back({0, 0});
     columns_ = std::max(columns_, int(fields_.size() - firstField));
     rowStarts_.push_back(std::uint32_t(fields_.size()));
   }
@@ -282,7 +280,7 @@ Fit fitOf(const QByteArray& bytes, Delimiter delimiter) {
 }
 
 // A header: the first row has text where the following rows mostly have
-// numbers; a single row is a header when it has text and no number.
+// numbers (of their cells that are not empty); a single row is a header when it has text and no number.
 bool hasHeader(const CellTable& table) {
   const qsizetype rows = table.rowCount();
   if (rows == 0) return false;
@@ -298,9 +296,13 @@ bool hasHeader(const CellTable& table) {
   }
   for (int c = 0; c < table.columnCount(); ++c) {
     if (table.kindOf(0, c, number) != CellKind::Text) continue;
-    qsizetype numbers = 0;
-    for (qsizetype r = 1; r < rows; ++r) numbers += table.kindOf(r, c, number) == CellKind::Number;
-    if (2 * numbers > rows - 1) return true;
+    qsizetype numbers = 0, filled = 0;
+    for (qsizetype r = 1; r < rows; ++r) {
+      const CellKind kind = table.kindOf(r, c, number);
+      numbers += kind == CellKind::Number;
+      filled += kind != CellKind::Empty;
+    }
+    if (2 * numbers > filled) return true;
   }
   return false;
 }
