@@ -4,12 +4,16 @@
 
 #include <QtCore/QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
+#include <string>
 #include <cstring>
 #include <vector>
 
 #include "import/delimited_text.h"
 #include "import/text_cell.h"
+#include "numerva/decimal_parse.h"
 
 namespace varnix {
 namespace {
@@ -65,6 +69,30 @@ TEST(TextCell, KindsAndNumbers) {
     if (c.kind == CellKind::Number) {
       EXPECT_EQ(number, c.number) << c.text;
     }
+  }
+}
+
+// Short decimals take a faster way than the full conversion; both must give
+// the same double to the bit, with either decimal mark.
+TEST(TextCell, NumbersAsTheFullConversionReadsThem) {
+  std::mt19937_64 random(5);
+  for (int i = 0; i < 200000; ++i) {
+    std::string text = random() % 4 == 0 ? "-" : "";
+    const int digits = 1 + int(random() % 18);
+    const int point = int(random() % std::uint64_t(digits + 1));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point && d > 0) text += '.';
+      text += char('0' + random() % 10);
+    }
+    if (random() % 3 == 0) text += "e" + std::to_string(int(random() % 60) - 30);
+    const std::optional<double> full = numerva::detail::parseDecimal<double>(text);
+    ASSERT_TRUE(full) << text;
+    double number = 0;
+    ASSERT_EQ(textCellKind(text, false, number), CellKind::Number) << text;
+    EXPECT_EQ(std::memcmp(&number, &*full, sizeof number), 0) << text;
+    std::replace(text.begin(), text.end(), '.', ',');
+    ASSERT_EQ(textCellKind(text, true, number), CellKind::Number) << text;
+    EXPECT_EQ(std::memcmp(&number, &*full, sizeof number), 0) << text;
   }
 }
 
