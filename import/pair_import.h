@@ -23,9 +23,9 @@ struct SkippedRow {
   SkipReason reason;
 };
 
-// The reason in the current language: messages 165 to 168.
+// The reason in the current language: messages 173 to 176.
 QString skipReasonText(SkipReason reason);
-// "row 12: empty cell" (message 169).
+// "row 12: empty cell" (message 177).
 QString skippedRowText(const SkippedRow& skipped);
 
 // What to do with more usable rows than the program holds (kMaxPrvku).

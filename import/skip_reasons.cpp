@@ -3,10 +3,6 @@
 
 namespace varnix {
 
-QString skipReasonText(SkipReason reason) {
-  return TextCis(msg::kSkippedEmptyCell + static_cast<int>(reason));
-}
-
 QString skippedRowText(const SkippedRow& skipped) {
   return FormatMessage(TextCis(msg::kSkippedRow),
                        {QString::number(skipped.row), skipReasonText(skipped.reason)});

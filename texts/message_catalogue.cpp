@@ -127,12 +127,20 @@ constexpr Message kMessages[] = {
      u"Option %s would overwrite the input file %s"},
     {162, u"Volby %s a %s zadávají tentýž výstupní soubor %s",
      u"Options %s and %s name the same output file %s"},
-    // Why a row of an imported table is not used; the listing of such rows.
-    {165, u"prázdná buňka", u"empty cell"},
-    {166, u"není číslo", u"not a number"},
-    {167, u"datum nebo čas", u"a date or time"},
-    {168, u"vzorec bez uložené hodnoty", u"a formula without a stored value"},
-    {169, u"řádek %s: %s", u"row %s: %s"},
+    // Import of pairs from a table (text files, the clipboard).
+    {170, u"Soubor je pro import příliš velký (nejvýše 1 GB)",
+     u"The file is too large to import (at most 1 GB)"},
+    {171, u"Ve zvolených sloupcích není žádný řádek se dvěma čísly",
+     u"The chosen columns hold no row with two numbers"},
+    {172, u"Názvy veličin jsou příliš dlouhé (nejvýše 4096 znaků na řádku)",
+     u"The names of the quantities are too long (at most 4096 characters in the line)"},
+    // Why a row of a table is not used.
+    {173, u"prázdná buňka", u"empty cell"},
+    {174, u"není to číslo", u"not a number"},
+    {175, u"datum nebo čas", u"a date or time"},
+    {176, u"vzorec bez uložené hodnoty", u"a formula without a stored value"},
+    // One listed row that is not used (%s: the row number, the reason).
+    {177, u"řádek %s: %s", u"row %s: %s"},
 };
 
 constexpr bool sortedByNumber() {

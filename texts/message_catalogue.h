@@ -95,16 +95,20 @@ inline constexpr int kReasonShortWrite = 151;
 inline constexpr int kReasonSettingsBusy = 152;
 // %s: the settings file beside the program, the file the changes go to.
 inline constexpr int kSettingsGoElsewhere = 153;
-// Why a row of an imported table is not used (in the order of SkipReason),
-// and one listed row (%s: the row number, the reason).
-inline constexpr int kSkippedEmptyCell = 165;
-inline constexpr int kSkippedNotANumber = 166;
-inline constexpr int kSkippedDateOrTime = 167;
-inline constexpr int kSkippedFormulaWithoutValue = 168;
-inline constexpr int kSkippedRow = 169;
 // varnix-batch's refused outputs (%s: the options and the file as given).
 inline constexpr int kOutputIsInput = 161;     // %s: option, file
 inline constexpr int kOutputNamedTwice = 162;  // %s: option, option, file
+// Import of pairs from a table.
+inline constexpr int kImportTooLarge = 170;
+inline constexpr int kNoUsableRows = 171;
+inline constexpr int kNamesTooLong = 172;
+// Why a row of a table is not used (SkipReason, in its order).
+inline constexpr int kSkipEmptyCell = 173;
+inline constexpr int kSkipNotANumber = 174;
+inline constexpr int kSkipDateOrTime = 175;
+inline constexpr int kSkipFormulaWithoutValue = 176;
+// One listed row that is not used (%s: the row number, the reason).
+inline constexpr int kSkippedRow = 177;
 }  // namespace msg
 
 }  // namespace varnix
