@@ -30,10 +30,15 @@ def write_csv(path):
             f.write(f"{x:.6f},{0.08 * x + rng.gauss(0.0, 0.35):.6f},item{i % 977}\n")
 
 
-def seconds(command):
+def seconds(command, inner=None):
+    """Seconds of the whole process; what it prints (the seconds of read_csv
+    alone) goes to `inner`."""
     start = time.perf_counter()
-    subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return time.perf_counter() - start
+    done = subprocess.run(command, check=True, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    elapsed = time.perf_counter() - start
+    if inner is not None:
+        inner.append(float(done.stdout))
+    return elapsed
 
 
 def main():
@@ -50,19 +55,24 @@ def main():
         write_csv(csv)
         ours_command = [batch, "--columns", "x,y", "--head", "10000", csv]
         pandas_command = [sys.executable, "-c",
-                          "import sys, pandas; pandas.read_csv(sys.argv[1], usecols=['x', 'y'])",
+                          "import sys, time, pandas\n"
+                          "start = time.perf_counter()\n"
+                          "pandas.read_csv(sys.argv[1], usecols=['x', 'y'])\n"
+                          "print(time.perf_counter() - start)",
                           csv]
         seconds(ours_command)  # warm the page cache and the libraries
-        seconds(pandas_command)
-        ours, theirs = [], []
+        seconds(pandas_command, [])
+        ours, theirs, read_only = [], [], []
         for _ in range(runs):
             ours.append(seconds(ours_command))
-            theirs.append(seconds(pandas_command))
+            theirs.append(seconds(pandas_command, read_only))
     o, p = statistics.median(ours), statistics.median(theirs)
     print(f"rows: {ROWS}, runs: {runs} each, interleaved")
     print(f"varnix-batch --columns x,y --head 10000: median {o * 1000:.0f} ms")
     print(f"pandas.read_csv(usecols=['x', 'y']) process: median {p * 1000:.0f} ms")
-    print(f"ratio pandas / varnix-batch: {p / o:.2f}")
+    r = statistics.median(read_only)
+    print(f"  of it read_csv alone (no interpreter start, no import): median {r * 1000:.0f} ms")
+    print(f"ratio pandas / varnix-batch: {p / o:.2f} (read_csv alone: {r / o:.2f})")
 
 
 if __name__ == "__main__":
