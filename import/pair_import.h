@@ -70,7 +70,8 @@ struct ImportResult {
   ImportCount count;
 };
 // The pairs of the usable rows. Failures: no usable row, more than kMaxPrvku
-// usable rows without a limit (message 128 with the count), a range too wide
+// usable rows without a limit (message 128 with the limit, and the count of
+// usable rows as its reason), a range too wide
 // (message 116), a name the title line could not hold after all.
 ImportResult importPairs(const CellTable& table, const ImportChoices& choices);
 

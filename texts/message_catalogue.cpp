@@ -141,6 +141,8 @@ constexpr Message kMessages[] = {
     {176, u"vzorec bez uložené hodnoty", u"a formula without a stored value"},
     // One listed row that is not used (%s: the row number, the reason).
     {177, u"řádek %s: %s", u"row %s: %s"},
+    // After message 128 for a table: how many rows it could give.
+    {178, u"( tabulka má %s použitelných řádků )", u"( the table has %s usable rows )"},
 };
 
 constexpr bool sortedByNumber() {

@@ -109,6 +109,8 @@ inline constexpr int kSkipDateOrTime = 175;
 inline constexpr int kSkipFormulaWithoutValue = 176;
 // One listed row that is not used (%s: the row number, the reason).
 inline constexpr int kSkippedRow = 177;
+// After message 128 for a table (%s: its usable rows).
+inline constexpr int kUsableRowCount = 178;
 }  // namespace msg
 
 }  // namespace varnix

@@ -210,7 +210,8 @@ TEST(PairImport, MoreUsableRowsThanTheProgramHolds) {
   ASSERT_TRUE(refused.failure);
   EXPECT_EQ(refused.failure->message, msg::kTooManyPairs);
   EXPECT_EQ(refused.failure->kind, CoreFailure::Kind::Suffixed);
-  EXPECT_EQ(refused.failure->args, QStringList{"10500"});
+  EXPECT_EQ(refused.failure->args, QStringList{"10000"});
+  EXPECT_EQ(refused.failure->reasonArgs, QStringList{"10500"});
   EXPECT_EQ(refused.count.usableRows, 10500);
 
   choices.limit = RowLimit::Head;
