@@ -32,15 +32,22 @@ struct WorkbookResult {
   std::optional<CoreFailure> failure;
 };
 
+inline constexpr qint64 kMaxUnpackedBytes = qint64(512) << 20;
+inline constexpr qint64 kMaxSheetCells = qint64(50) << 20;
+
+// The guards of a workbook's size; smaller ones are for tests.
+struct WorkbookLimits {
+  qint64 maxUnpackedBytes = kMaxUnpackedBytes;  // of any one part
+  qint64 maxSheetCells = kMaxSheetCells;        // cells that hold something, and rows
+};
+
 // Opens the file by its content (a zip holding an .xlsx or .ods workbook).
 // Failures with a message each: not a workbook (or a corrupt one), an
 // encrypted workbook, a part that unpacks to more than kMaxUnpackedBytes (a
 // "zip bomb"), a sheet of more than kMaxSheetCells cells.
 WorkbookResult openWorkbook(const QString& path);
+WorkbookResult openWorkbook(const QString& path, const WorkbookLimits& limits);
 // True when the name ends in .xlsx or .ods (letter case ignored).
 bool isWorkbookName(const QString& path);
-
-inline constexpr qint64 kMaxUnpackedBytes = qint64(512) << 20;
-inline constexpr qint64 kMaxSheetCells = qint64(50) << 20;
 
 }  // namespace varnix

@@ -109,13 +109,15 @@ constexpr Message kMessages[] = {
     {146, u"( chybí oprávnění zapisovat do složky %s )",
      u"( no permission to write into the folder %s )"},
     {147, u"( složka %s je na disku jen pro čtení )", u"( the folder %s is on a read-only disk )"},
-    {148, u"( jméno je pro složku %s příliš dlouhé )", u"( the name is too long for the folder %s )"},
+    {148, u"( jméno je pro složku %s příliš dlouhé )",
+     u"( the name is too long for the folder %s )"},
     {149, u"( soubor je větší, než systém ve složce %s dovoluje )",
      u"( the file is larger than the system allows in the folder %s )"},
     {150, u"( složka %s: %s )", u"( folder %s: %s )"},
     {151, u"( disk nepřijal všechny bajty; složka %s )",
      u"( the disk did not take all bytes; folder %s )"},
-    {152, u"( zapisuje do něj jiná kopie programu )", u"( another copy of the program is writing it )"},
+    {152, u"( zapisuje do něj jiná kopie programu )",
+     u"( another copy of the program is writing it )"},
     // The settings file beside the program that cannot be written.
     {153, u"Soubor nastavení %s nelze zapisovat; změny se ukládají do souboru %s",
      u"The settings file %s cannot be written; changes are saved to the file %s"},
@@ -143,6 +145,23 @@ constexpr Message kMessages[] = {
     {177, u"řádek %s: %s", u"row %s: %s"},
     // After message 128 for a table: how many rows it could give.
     {178, u"( tabulka má %s použitelných řádků )", u"( the table has %s usable rows )"},
+    // Workbooks that cannot be imported.
+    {185, u"Soubor %s není sešit .xlsx ani .ods, nebo je poškozený",
+     u"The file %s is not an .xlsx or .ods workbook, or it is damaged"},
+    {186,
+     u"Soubor %s je zašifrovaný nebo to není sešit .xlsx/.ods (může to být starší soubor .xls); "
+     u"uložte jej v tabulkovém programu jako .xlsx nebo .ods bez hesla",
+     u"The file %s is encrypted or not an .xlsx/.ods workbook (it may be an older .xls file); "
+     u"save it in the spreadsheet program as .xlsx or .ods without a password"},
+    {187, u"Sešit %s je zašifrovaný; uložte jej v tabulkovém programu bez hesla",
+     u"The workbook %s is encrypted; save it in the spreadsheet program without a password"},
+    {188, u"Sešit %s se nenačte: jeho část %s by se rozbalila na více než %s MB",
+     u"The workbook %s is not read: its part %s would unpack to more than %s MB"},
+    {189, u"Sešit %s: list %s má více než %s buněk",
+     u"Workbook %s: the sheet %s has more than %s cells"},
+    {190, u"Sešit %s nemá žádný list", u"The workbook %s has no sheet"},
+    {191, u"Soubor %s nelze přečíst", u"The file %s cannot be read"},
+    {192, u"Sešit %s nemá list číslo %s", u"The workbook %s has no sheet number %s"},
 };
 
 constexpr bool sortedByNumber() {

@@ -111,6 +111,15 @@ inline constexpr int kSkipFormulaWithoutValue = 176;
 inline constexpr int kSkippedRow = 177;
 // After message 128 for a table (%s: its usable rows).
 inline constexpr int kUsableRowCount = 178;
+// Workbooks (.xlsx, .ods) that cannot be imported (%s: the file first).
+inline constexpr int kWorkbookDamaged = 185;
+inline constexpr int kWorkbookEncryptedOrOld = 186;  // a compound file: encrypted or .xls
+inline constexpr int kWorkbookEncrypted = 187;
+inline constexpr int kWorkbookPartTooLarge = 188;   // %s: file, part, megabytes
+inline constexpr int kWorkbookSheetTooLarge = 189;  // %s: file, sheet, cells
+inline constexpr int kWorkbookNoSheet = 190;
+inline constexpr int kWorkbookUnreadable = 191;
+inline constexpr int kWorkbookSheetMissing = 192;  // %s: file, sheet number
 }  // namespace msg
 
 }  // namespace varnix

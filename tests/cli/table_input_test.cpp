@@ -62,6 +62,42 @@ TEST(BatchTables, AnImportGivesWhatTheEquivalentRawDataFileGives) {
   EXPECT_EQ(fileBytes(dir.filePath("d.dis")), fileBytes(dir.filePath("b.dis")));
 }
 
+// Files written by real programs: the same ".dis" bytes as the equivalent raw
+// data file, for every kind of table the tool reads.
+TEST(BatchTables, FilesOfRealProgramsGiveTheBytesOfTheirRawDataFiles) {
+  const QString fixtures = QStringLiteral(VARNIX_IMPORT_FIXTURES);
+  const struct {
+    const char* file;
+    QString columns;
+    const char* raw;
+  } cases[] = {
+      {"openpyxl.xlsx", "Load kN,Deflection", "workbook_openpyxl_raw.txt"},
+      {"libreoffice.xlsx", "Load kN,Deflection", "workbook_libreoffice_raw.txt"},
+      {"libreoffice.ods", "Load kN,Deflection", "workbook_libreoffice_raw.txt"},
+      {"table_libreoffice.tsv", "Load kN,Deflection", "workbook_libreoffice_raw.txt"},
+      {"semicolon_decimal_comma.csv", QString::fromUtf16(u"Zatížení (kN),Průhyb (mm)"),
+       "semicolon_decimal_comma_raw.txt"},
+      {"quoted_units.csv", "1,2", "quoted_units_raw.txt"},
+      {"clipboard_libreoffice.txt", "1,2", "clipboard_libreoffice_raw.txt"},
+  };
+  QTemporaryDir dir;
+  for (const auto& c : cases) {
+    for (const char* N : {"4", "10"}) {
+      const BatchRun imported = batch({"--columns", c.columns, fixtures + "/" + c.file, "-n", N,
+                                       "--dis2d", dir.filePath("table.dis"), "--dis1",
+                                       dir.filePath("table1.dis")});
+      ASSERT_EQ(imported.exitCode, 0) << c.file << ": " << imported.err.toStdString();
+      const BatchRun raw = batch({fixtures + "/" + c.raw, "-n", N, "--dis2d",
+                                  dir.filePath("raw.dis"), "--dis1", dir.filePath("raw1.dis")});
+      ASSERT_EQ(raw.exitCode, 0) << c.raw;
+      EXPECT_EQ(fileBytes(dir.filePath("table.dis")), fileBytes(dir.filePath("raw.dis")))
+          << c.file << " N = " << N;
+      EXPECT_EQ(fileBytes(dir.filePath("table1.dis")), fileBytes(dir.filePath("raw1.dis")))
+          << c.file << " N = " << N;
+    }
+  }
+}
+
 TEST(BatchTables, WrongTableOptionsAreUsageErrorsAndTouchNothing) {
   QTemporaryDir dir;
   const QString csv = put(dir, "t.csv", "x,y\n1,2\n3,4\n");
