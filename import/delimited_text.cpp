@@ -95,7 +95,7 @@ class DelimitedTable final : public CellTable {
  private:
   const Field* fieldAt(qsizetype row, int column) const {
     if (row < 0 || row >= rowCount() || column < 0) return nullptr;
-    const std::uint32_t index = rowStarts_[std::size_t(row)] + std::uint32_t(column);
+    const std::size_t index = std::size_t(rowStarts_[std::size_t(row)]) + std::size_t(column);
     return index < rowStarts_[std::size_t(row) + 1] ? &fields_[index] : nullptr;
   }
 
