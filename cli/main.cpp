@@ -16,8 +16,10 @@
 
 #include "cli/dependence_csv.h"
 #include "cli/output_files.h"
+#include "cli/table_input.h"
 #include "numerva/numerva.h"
 #include "output/dis_writer.h"
+#include "output/raw_data_file.h"
 #include "session/session.h"
 #include "texts/message_catalogue.h"
 
@@ -30,6 +32,7 @@ constexpr int kExitUsage = 2;
 
 const char kUsage[] =
     "usage: varnix-batch [options] RAWFILE\n"
+    "       varnix-batch --columns X,Y [table options] [options] TABLEFILE\n"
     "  -n, --intervals N   number of intervals per quantity (4 .. 150, default 32)\n"
     "  --lang en|cs        language of messages and headings (default en)\n"
     "  --all-classes       one-dimensional tables list every class\n"
@@ -41,6 +44,14 @@ const char kUsage[] =
     "  --dependence FILE   write the tests of dependence as CSV (\"-\": standard output)\n"
     "  --bins FILE         write the bin counts of the usual rules as CSV (\"-\": standard "
     "output)\n"
+    "  --save-raw FILE     write the pairs as a raw data file\n"
+    "table options (TABLEFILE: .xlsx or .ods workbook, else delimited text):\n"
+    "  --columns X,Y       the two columns: header texts or 1-based numbers\n"
+    "  --sheet NAME|NUMBER the workbook's sheet (default the first)\n"
+    "  --delimiter comma|semicolon|tab|space, --decimal point|comma,\n"
+    "  --header yes|no     the text's format (each detected when not given)\n"
+    "  --head K            the first K usable rows\n"
+    "  --sample K          a random sample of K usable rows (--seed S, default 1)\n"
     "  -h, --help          this text\n"
     "  --version           the version of the program file\n";
 
@@ -96,11 +107,16 @@ int usageError(const QString& why) {
   return kExitUsage;
 }
 
-QString summary(const DataModel& model) {
+// `imported`: the row counts of a table input.
+QString summary(const DataModel& model, const std::optional<ImportCount>& imported) {
   QString out;
   out += QStringLiteral("quantity1: ") + model.Nadpis[1].trimmed() + u'\n';
   out += QStringLiteral("quantity2: ") + model.Nadpis[2].trimmed() + u'\n';
   out += QStringLiteral("pairs: ") + QString::number(model.PocetPrvku) + u'\n';
+  if (imported) {
+    out += QStringLiteral("source_rows: ") + QString::number(imported->sourceRows) + u'\n';
+    out += QStringLiteral("skipped_rows: ") + QString::number(imported->skippedRows) + u'\n';
+  }
   out += QStringLiteral("intervals: ") + QString::number(model.TridaN) + u'\n';
   for (int c = 1; c <= 2; ++c) {
     const QString key = QStringLiteral("quantity%1_").arg(c);
@@ -165,6 +181,88 @@ int failedStandardOutput() {
                   .because(msg::kReasonStandardOutput));
 }
 
+struct Options {
+  QCommandLineOption intervals{{"n", "intervals"}, "intervals", "N", "32"};
+  QCommandLineOption lang{"lang", "language", "LANG", "en"};
+  QCommandLineOption allClasses{"all-classes", "all classes"};
+  QCommandLineOption dis1{"dis1", "dis1", "FILE"};
+  QCommandLineOption dis2{"dis2", "dis2", "FILE"};
+  QCommandLineOption dis2d{"dis2d", "dis2d", "FILE"};
+  QCommandLineOption correlation{"correlation", "correlation"};
+  QCommandLineOption sweep{"sweep", "sweep", "FILE"};
+  QCommandLineOption dependence{"dependence", "dependence", "FILE"};
+  QCommandLineOption bins{"bins", "bins", "FILE"};
+  QCommandLineOption saveRaw{"save-raw", "save raw", "FILE"};
+  QCommandLineOption columns{"columns", "columns", "X,Y"};
+  QCommandLineOption sheet{"sheet", "sheet", "SHEET"};
+  QCommandLineOption delimiter{"delimiter", "delimiter", "D"};
+  QCommandLineOption decimal{"decimal", "decimal", "D"};
+  QCommandLineOption header{"header", "header", "YESNO"};
+  QCommandLineOption head{"head", "head", "K"};
+  QCommandLineOption sample{"sample", "sample", "K"};
+  QCommandLineOption seed{"seed", "seed", "S"};
+  QCommandLineOption help{{"h", "help"}, "help"};
+  QCommandLineOption version{"version", "version"};
+
+  void addTo(QCommandLineParser& parser) const {
+    parser.addOptions({intervals, lang, allClasses, dis1, dis2, dis2d, correlation, sweep,
+                       dependence, bins, saveRaw, columns, sheet, delimiter, decimal, header, head,
+                       sample, seed, help, version});
+  }
+  TableInputOptions table(const QCommandLineParser& parser) const {
+    return {parser.value(columns),   parser.value(sheet), parser.value(delimiter),
+            parser.value(decimal),   parser.value(header), parser.value(head),
+            parser.value(sample),    parser.value(seed)};
+  }
+  bool tableOnly(const QCommandLineParser& parser) const {
+    for (const QCommandLineOption* o : {&sheet, &delimiter, &decimal, &header, &head, &sample, &seed})
+      if (parser.isSet(*o)) return true;
+    return false;
+  }
+};
+
+// Opens the input as a raw data file or (--columns) as a table; the exit
+// status when that fails. `imported` gets the table's row counts.
+std::optional<int> openInput(Session& session, const QCommandLineParser& parser,
+                             const Options& options, std::optional<ImportCount>& imported) {
+  const QString input = parser.positionalArguments().front();
+  const int N = intervalCountOf(parser.value(options.intervals));
+  if (!parser.isSet(options.columns)) {
+    // Pipes and devices too: process substitution, "<(...)", is read like a file.
+    const OpenOutcome opened = session.open(input, N, RawDataSources::PipesAndDevicesToo);
+    if (opened.failure) return fail(*opened.failure);
+    return std::nullopt;
+  }
+  TableInputResult read = readTableInput(input, options.table(parser));
+  if (auto* problem = std::get_if<UsageProblem>(&read)) return usageError(problem->text);
+  if (auto* failure = std::get_if<CoreFailure>(&read)) return fail(*failure);
+  auto& table = std::get<TableInput>(read);
+  print(stderr, skippedRowsReport(table.count));
+  imported = table.count;
+  session.open(table.data, N);
+  return std::nullopt;
+}
+
+// Checks the options that need no input; the exit status when they are wrong.
+std::optional<int> checkUsage(const QCommandLineParser& parser, const Options& options) {
+  const QString language = parser.value(options.lang);
+  if (language != QLatin1String("en") && language != QLatin1String("cs"))
+    return usageError(QStringLiteral("--lang takes en or cs"));
+  if (parser.positionalArguments().size() != 1)
+    return usageError(QStringLiteral("one raw data file expected"));
+  if (parser.isSet(options.columns)) {
+    if (auto problem = checkTableOptions(options.table(parser))) return usageError(problem->text);
+  } else if (options.tableOnly(parser)) {
+    return usageError(QStringLiteral("the table options go with --columns"));
+  }
+  const std::vector<NamedOutput> outputs = outputFilesOf(
+      parser, {&options.dis1, &options.dis2, &options.dis2d, &options.saveRaw},
+      {&options.sweep, &options.dependence, &options.bins});
+  if (auto refused = refusedOutputs(parser.positionalArguments().front(), outputs))
+    return usageError(*refused);
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -173,50 +271,27 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("varnix-batch"));
 
   QCommandLineParser parser;
-  const QCommandLineOption intervals({"n", "intervals"}, "intervals", "N", "32");
-  const QCommandLineOption lang("lang", "language", "LANG", "en");
-  const QCommandLineOption allClasses("all-classes", "all classes");
-  const QCommandLineOption dis1("dis1", "dis1", "FILE");
-  const QCommandLineOption dis2("dis2", "dis2", "FILE");
-  const QCommandLineOption dis2d("dis2d", "dis2d", "FILE");
-  const QCommandLineOption correlation("correlation", "correlation");
-  const QCommandLineOption sweepOption("sweep", "sweep", "FILE");
-  const QCommandLineOption dependenceOption("dependence", "dependence", "FILE");
-  const QCommandLineOption binsOption("bins", "bins", "FILE");
-  const QCommandLineOption help({"h", "help"}, "help");
-  const QCommandLineOption version("version", "version");
-  parser.addOptions({intervals, lang, allClasses, dis1, dis2, dis2d, correlation, sweepOption,
-                     dependenceOption, binsOption, help, version});
+  const Options options;
+  options.addTo(parser);
   if (!parser.parse(QCoreApplication::arguments())) return usageError(parser.errorText());
-  if (parser.isSet(help))
+  if (parser.isSet(options.help))
     return printToStandardOutput(QString::fromLatin1(kUsage)) ? 0 : failedStandardOutput();
-  if (parser.isSet(version)) {
+  if (parser.isSet(options.version)) {
     const QString text = QStringLiteral("varnix-batch ") +
                          numerva::Verze(QCoreApplication::applicationFilePath()) + u'\n';
     return printToStandardOutput(text) ? 0 : failedStandardOutput();
   }
-  const QString language = parser.value(lang);
-  if (language != QLatin1String("en") && language != QLatin1String("cs"))
-    return usageError(QStringLiteral("--lang takes en or cs"));
-  if (parser.positionalArguments().size() != 1)
-    return usageError(QStringLiteral("one raw data file expected"));
-  NastavCestinu(language == QLatin1String("cs"));
-  const QString input = parser.positionalArguments().front();
-  if (auto refused =
-          refusedOutputs(input, outputFilesOf(parser, {&dis1, &dis2, &dis2d},
-                                              {&sweepOption, &dependenceOption, &binsOption})))
-    return usageError(*refused);
+  NastavCestinu(parser.value(options.lang) == QLatin1String("cs"));
+  if (auto status = checkUsage(parser, options)) return *status;
 
   // Zero from the start without being cleared: the pages of the large
   // arrays that a run never uses are never touched.
   static constinit DataModel zeroModel;
   Session session(zeroModel);
-  // Pipes and devices too: process substitution, "<(...)", is read like a file.
-  const OpenOutcome opened = session.open(input, intervalCountOf(parser.value(intervals)),
-                                          RawDataSources::PipesAndDevicesToo);
-  if (opened.failure) return fail(*opened.failure);
+  std::optional<ImportCount> imported;
+  if (auto status = openInput(session, parser, options, imported)) return *status;
+  const RawData pairs = session.rawData();
   session.compute();
-  const DataModel* const model = &session.model();
 
   // Every output is computed first; the files are written only when all of
   // them are ready (and replaced only once all are written), standard output
@@ -225,42 +300,40 @@ int main(int argc, char* argv[]) {
   const struct {
     const QCommandLineOption& option;
     int quantity;  // 0: both
-  } disFiles[] = {{dis1, 1}, {dis2, 2}, {dis2d, 0}};
+  } disFiles[] = {{options.dis1, 1}, {options.dis2, 2}, {options.dis2d, 0}};
   for (const auto& dis : disFiles) {
-    if (!parser.isSet(dis.option)) continue;
-    files.push_back({parser.value(dis.option),
-                     session.disFile(dis.quantity)});
+    if (parser.isSet(dis.option))
+      files.push_back({parser.value(dis.option), session.disFile(dis.quantity)});
   }
-  const bool sweepToStdout = parser.isSet(sweepOption) && parser.value(sweepOption) == "-";
+  if (parser.isSet(options.saveRaw))
+    files.push_back({parser.value(options.saveRaw), rawDataFileBytes(pairs)});
   auto toStdout = [&](const QCommandLineOption& option) {
     return parser.isSet(option) && parser.value(option) == "-";
   };
   QString out;
-  if (!parser.isSet(correlation) && !sweepToStdout && !toStdout(dependenceOption) &&
-      !toStdout(binsOption))
-    out += summary(*model);
-  if (parser.isSet(correlation)) out += correlationCsv(session, parser.isSet(allClasses));
-  if (parser.isSet(sweepOption)) {
-    const QString csv = sweepCsv(session, parser.isSet(allClasses));
-    if (sweepToStdout) {
-      out += csv;
-    } else {
-      files.push_back({parser.value(sweepOption), csv.toUtf8()});
-    }
-  }
-  // The tests of dependence and the bin rules, each to its file or to standard output.
+  if (!parser.isSet(options.correlation) && !toStdout(options.sweep) &&
+      !toStdout(options.dependence) && !toStdout(options.bins))
+    out += summary(session.model(), imported);
+  if (parser.isSet(options.correlation))
+    out += correlationCsv(session, parser.isSet(options.allClasses));
+  // The sweep, the tests of dependence and the bin rules, each to its file or
+  // to standard output.
   const struct {
     const QCommandLineOption& option;
-    QString (*csv)(const Session&, const CsvNumber&);
-  } csvOutputs[] = {{dependenceOption, dependenceCsv}, {binsOption, binsCsv}};
+    QString csv;
+  } csvOutputs[] = {
+      {options.sweep, parser.isSet(options.sweep)
+                          ? sweepCsv(session, parser.isSet(options.allClasses))
+                          : QString()},
+      {options.dependence,
+       parser.isSet(options.dependence) ? dependenceCsv(session, number) : QString()},
+      {options.bins, parser.isSet(options.bins) ? binsCsv(session, number) : QString()}};
   for (const auto& output : csvOutputs) {
     if (!parser.isSet(output.option)) continue;
-    const QString csv = output.csv(session, number);
-    if (toStdout(output.option)) {
-      out += csv;
-    } else {
-      files.push_back({parser.value(output.option), csv.toUtf8()});
-    }
+    if (toStdout(output.option))
+      out += output.csv;
+    else
+      files.push_back({parser.value(output.option), output.csv.toUtf8()});
   }
   if (auto failure = writeFiles(files)) return fail(*failure);
   return printToStandardOutput(out) ? 0 : failedStandardOutput();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,7 +55,6 @@ class DelimitedTable final : public CellTable {
   DelimitedTable(QByteArray bytes, bool decimalComma)
       : bytes_(std::move(bytes)), decimalComma_(decimalComma) {
     start_ = bytes_.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    utf8_ = decodesAsUtf8(QByteArrayView(bytes_).sliced(start_));
     rowStarts_.push_back(0);
   }
 
@@ -95,12 +95,17 @@ class DelimitedTable final : public CellTable {
  private:
   const Field* fieldAt(qsizetype row, int column) const {
     if (row < 0 || row >= rowCount() || column < 0) return nullptr;
-    const std::uint32_t index = rowStarts_[std::size_t(row)] + std::uint32_t(column);
+    const std::size_t index = std::size_t(rowStarts_[std::size_t(row)]) + std::size_t(column);
     return index < rowStarts_[std::size_t(row) + 1] ? &fields_[index] : nullptr;
   }
 
   std::string_view valueOf(const Field& field, std::string& unquoted) const;
+  void reserveFor(const bool (&stops)[256], qsizetype maxBytes);
   QString textOf(std::string_view value) const {
+    // The encoding matters only for texts: decided once, when the first is made.
+    std::call_once(encodingDecided_, [this] {
+      utf8_ = decodesAsUtf8(QByteArrayView(bytes_).sliced(start_));
+    });
     const QByteArrayView view(value.data(), qsizetype(value.size()));
     return utf8_ ? QString::fromUtf8(view) : fromWindows1250(view);
   }
@@ -108,7 +113,8 @@ class DelimitedTable final : public CellTable {
 
   QByteArray bytes_;
   bool decimalComma_;
-  bool utf8_ = true;
+  mutable std::once_flag encodingDecided_;
+  mutable bool utf8_ = true;
   qsizetype start_ = 0;
   std::vector<Field> fields_;
   std::vector<std::uint32_t> rowStarts_;  // index of each row's first field, and the end
@@ -137,6 +143,24 @@ std::string_view DelimitedTable::valueOf(const Field& field, std::string& unquot
     }
   }
   return unquoted;
+}
+
+// Room for the fields and rows the whole text will likely have, estimated
+// from its first bytes, so that a million rows are not copied on the way.
+void DelimitedTable::reserveFor(const bool (&stops)[256], qsizetype maxBytes) {
+  const qsizetype total = maxBytes >= 0 ? std::min(maxBytes, bytes_.size()) : bytes_.size();
+  const qsizetype sample = std::min(total, kDetectionBytes);
+  if (sample == 0) return;
+  const char* data = bytes_.constData();
+  qsizetype fields = 1, lines = 1;
+  for (qsizetype i = 0; i < sample; ++i) {
+    const auto c = std::uint8_t(data[i]);
+    fields += stops[c];
+    lines += c == '\n';
+  }
+  const double scale = double(total) / double(sample) * 1.05;
+  fields_.reserve(std::size_t(double(fields) * scale) + 16);
+  rowStarts_.reserve(std::size_t(double(lines) * scale) + 16);
 }
 
 // The field that opens with a quote at `p`; returns where it ends.
@@ -190,6 +214,14 @@ bool DelimitedTable::split(Delimiter delimiter, const ImportProgress& progress, 
   const char delimiterChar = delimiter == Delimiter::Comma       ? ','
                              : delimiter == Delimiter::Semicolon ? ';'
                                                                  : '\t';
+  // Bytes that end an unquoted field.
+  bool stops[256] = {};
+  stops[std::uint8_t('\n')] = stops[std::uint8_t('\r')] = true;
+  if (blanks)
+    stops[std::uint8_t(' ')] = stops[std::uint8_t('\t')] = true;
+  else
+    stops[std::uint8_t(delimiterChar)] = true;
+  reserveFor(stops, maxBytes);
   qsizetype nextReport = kProgressStep;
   qsizetype p = start_;
   while (p < n) {
@@ -208,11 +240,7 @@ bool DelimitedTable::split(Delimiter delimiter, const ImportProgress& progress, 
         p = quotedField(p, delimiter);
       } else {
         const qsizetype begin = p;
-        if (blanks) {
-          while (p < n && !isBlank(data[p]) && data[p] != '\n' && data[p] != '\r') ++p;
-        } else {
-          while (p < n && data[p] != delimiterChar && data[p] != '\n' && data[p] != '\r') ++p;
-        }
+        while (p < n && !stops[std::uint8_t(data[p])]) ++p;
         fields_.push_back({std::uint32_t(begin), std::uint32_t(p)});
       }
       if (blanks) {
@@ -229,8 +257,6 @@ bool DelimitedTable::split(Delimiter delimiter, const ImportProgress& progress, 
     } else if (p < n && data[p] == '\n') {
       ++p;
     }
-    // A blank line of a table split at blanks is one empty field.
-    if (blanks && fields_.size() == firstField) fields_.push_back({0, 0});
     columns_ = std::max(columns_, int(fields_.size() - firstField));
     rowStarts_.push_back(std::uint32_t(fields_.size()));
   }
@@ -282,7 +308,7 @@ Fit fitOf(const QByteArray& bytes, Delimiter delimiter) {
 }
 
 // A header: the first row has text where the following rows mostly have
-// numbers; a single row is a header when it has text and no number.
+// numbers (of their cells that are not empty); a single row is a header when it has text and no number.
 bool hasHeader(const CellTable& table) {
   const qsizetype rows = table.rowCount();
   if (rows == 0) return false;
@@ -298,9 +324,13 @@ bool hasHeader(const CellTable& table) {
   }
   for (int c = 0; c < table.columnCount(); ++c) {
     if (table.kindOf(0, c, number) != CellKind::Text) continue;
-    qsizetype numbers = 0;
-    for (qsizetype r = 1; r < rows; ++r) numbers += table.kindOf(r, c, number) == CellKind::Number;
-    if (2 * numbers > rows - 1) return true;
+    qsizetype numbers = 0, filled = 0;
+    for (qsizetype r = 1; r < rows; ++r) {
+      const CellKind kind = table.kindOf(r, c, number);
+      numbers += kind == CellKind::Number;
+      filled += kind != CellKind::Empty;
+    }
+    if (2 * numbers > filled) return true;
   }
   return false;
 }

@@ -109,7 +109,9 @@ ImportResult importPairs(const CellTable& table, const ImportChoices& choices) {
   if (count.usableRows == 0) return failedImport(CoreFailure::plain(msg::kNoUsableRows), count);
   if (choices.limit == RowLimit::None && count.usableRows > kMaxPrvku)
     return failedImport(
-        CoreFailure::suffixed(msg::kTooManyPairs, QString::number(count.usableRows)), count);
+        CoreFailure::suffixed(msg::kTooManyPairs, QString::number(kMaxPrvku))
+            .because(msg::kUsableRowCount, {QString::number(count.usableRows)}),
+        count);
   if (choices.limit != RowLimit::None) {
     const auto wanted = std::size_t(std::clamp<qsizetype>(choices.limitCount, 1, kMaxPrvku));
     if (pairs.size() > wanted) {

@@ -18,6 +18,15 @@ namespace varnix {
 
 enum class SkipReason { EmptyCell, NotANumber, DateOrTime, FormulaWithoutValue };
 inline constexpr int kSkipReasonCount = 4;
+struct SkippedRow {
+  qsizetype row;  // as the user counts the rows of the file: 1 = the first row
+  SkipReason reason;
+};
+
+// The reason in the current language: messages 173 to 176.
+QString skipReasonText(SkipReason reason);
+// "row 12: empty cell" (message 177).
+QString skippedRowText(const SkippedRow& skipped);
 
 // What to do with more usable rows than the program holds (kMaxPrvku).
 enum class RowLimit {
@@ -40,10 +49,6 @@ struct ImportChoices {
   QString names[2];
 };
 
-struct SkippedRow {
-  qsizetype row;  // as the user counts the rows of the file: 1 = the first row
-  SkipReason reason;
-};
 
 struct ImportCount {
   qsizetype sourceRows = 0;  // data rows (without the header row)
@@ -65,12 +70,10 @@ struct ImportResult {
   ImportCount count;
 };
 // The pairs of the usable rows. Failures: no usable row, more than kMaxPrvku
-// usable rows without a limit (message 128 with the count), a range too wide
+// usable rows without a limit (message 128 with the limit, and the count of
+// usable rows as its reason), a range too wide
 // (message 116), a name the title line could not hold after all.
 ImportResult importPairs(const CellTable& table, const ImportChoices& choices);
-
-// Why a row is not used, in the current language ("empty cell", ...).
-QString skipReasonText(SkipReason reason);
 
 // "A", "B", ..., "Z", "AA", ... for the column from 0.
 QString columnLetter(int column);

@@ -1,6 +1,9 @@
 #include "import/text_cell.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "numerva/decimal_parse.h"
@@ -126,11 +129,75 @@ bool looksLikeDateOrTime(std::string_view text) {
   return i == s.size();
 }
 
-CellKind textCellKind(std::string_view text, bool decimalComma, double& number) {
-  const std::string_view s = trimmedBlanks(text);
-  if (s.empty()) return CellKind::Empty;
-  // The characters a number can have; the decimal mark of the other kind
-  // makes text (or a date).
+namespace {
+
+// A decimal literal as a whole: an optional sign, digits with at most one
+// `mark` among them, an optional exponent.
+struct Literal {
+  bool valid = false;
+  bool negative = false;
+  std::size_t markAt = std::string_view::npos;
+  // Clinger's fast path: with at most 15 digits and a power of ten up to 22,
+  // mantissa and power are exact doubles and one multiplication or division
+  // rounds correctly, to the double the full conversion gives.
+  bool exact = false;
+  std::uint64_t mantissa = 0;
+  int power = 0;  // of ten
+};
+
+Literal scanLiteral(std::string_view s, char mark) {
+  Literal literal;
+  std::size_t i = 0;
+  const std::size_t n = s.size();
+  if (i < n && (s[i] == '+' || s[i] == '-')) literal.negative = s[i++] == '-';
+  int digits = 0, fraction = 0;
+  auto digitRunInto = [&](bool afterMark) {
+    while (i < n && isDigit(s[i])) {
+      if (digits < 19) literal.mantissa = literal.mantissa * 10 + std::uint64_t(s[i] - '0');
+      ++digits;
+      fraction += afterMark;
+      ++i;
+    }
+  };
+  digitRunInto(false);
+  if (i < n && s[i] == mark) {
+    literal.markAt = i++;
+    digitRunInto(true);
+  }
+  if (digits == 0) return literal;
+  int exponent = 0;
+  if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    bool negative = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    if (i >= n || !isDigit(s[i])) return literal;
+    while (i < n && isDigit(s[i])) exponent = std::min(exponent * 10 + (s[i++] - '0'), 100000);
+    if (negative) exponent = -exponent;
+  }
+  literal.valid = i == n;
+  literal.power = exponent - fraction;
+  literal.exact = digits <= 15 && literal.power >= -22 && literal.power <= 22;
+  return literal;
+}
+
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The value of a literal, as the raw data reader reads it; false when it is
+// not finite.
+bool literalValue(std::string_view s, const Literal& literal, bool decimalComma, double& number) {
+  if (literal.exact) {
+    double value = double(literal.mantissa);
+    if (literal.power < 0)
+      value /= kPowersOfTen[-literal.power];
+    else
+      value *= kPowersOfTen[literal.power];
+    number = literal.negative ? -value : value;
+    return true;
+  }
+  // The full conversion, with the comma as a point in a copy (on the stack
+  // for any sane number).
   constexpr std::size_t kShort = 64;
   char shortCopy[kShort];
   std::string longCopy;
@@ -139,26 +206,21 @@ CellKind textCellKind(std::string_view text, bool decimalComma, double& number) 
     longCopy.resize(s.size());
     copy = longCopy.data();
   }
-  bool numeric = true;
-  for (std::size_t i = 0; i < s.size() && numeric; ++i) {
-    char c = s[i];
-    if (c == ',') {
-      if (!decimalComma) numeric = false;
-      c = '.';
-    } else if (c == '.') {
-      if (decimalComma) numeric = false;
-    } else if (!isDigit(c) && c != '+' && c != '-' && c != 'e' && c != 'E') {
-      numeric = false;
-    }
-    copy[i] = c;
-  }
-  if (numeric) {
-    const auto value = numerva::detail::parseDecimal<double>({copy, s.size()});
-    if (value && std::isfinite(*value)) {
-      number = *value;
-      return CellKind::Number;
-    }
-  }
+  std::memcpy(copy, s.data(), s.size());
+  if (decimalComma && literal.markAt != std::string_view::npos) copy[literal.markAt] = '.';
+  const auto value = numerva::detail::parseDecimal<double>({copy, s.size()});
+  if (!value || !std::isfinite(*value)) return false;
+  number = *value;
+  return true;
+}
+
+}  // namespace
+
+CellKind textCellKind(std::string_view text, bool decimalComma, double& number) {
+  const std::string_view s = trimmedBlanks(text);
+  if (s.empty()) return CellKind::Empty;
+  const Literal literal = scanLiteral(s, decimalComma ? ',' : '.');
+  if (literal.valid && literalValue(s, literal, decimalComma, number)) return CellKind::Number;
   return looksLikeDateOrTime(s) ? CellKind::DateTime : CellKind::Text;
 }
 

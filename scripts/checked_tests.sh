@@ -27,7 +27,8 @@ if command -v ccache >/dev/null; then options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=cc
 fuzzers=()
 if command -v clang++ >/dev/null; then
   options+=(-DCMAKE_CXX_COMPILER=clang++ -DVARNIX_FUZZERS=ON)
-  fuzzers=(raw_data_fuzzer settings_file_fuzzer numerva_conversions_fuzzer workbook_fuzzer)
+  fuzzers=(raw_data_fuzzer delimited_text_fuzzer settings_file_fuzzer numerva_conversions_fuzzer
+    workbook_fuzzer)
 fi
 targets=(core_tests texts_tests lintora_tests numerva_tests settings_tests session_tests import_tests
   cli_tests varnix-batch)

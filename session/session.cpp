@@ -62,6 +62,20 @@ void Session::open(const RawData& data, int intervalCount) {
   state_ = SessionState::DataLoaded;
 }
 
+RawData Session::rawData() const {
+  RawData data;
+  if (model_->PocetPrvku == 0) return data;
+  for (int k = 1; k <= 2; ++k) data.Nadpis[k] = model_->Nadpis[k];
+  data.pairs.reserve(static_cast<std::size_t>(model_->PocetPrvku));
+  for (int i = 1; i <= model_->PocetPrvku; ++i)
+    data.pairs.push_back({model_->PrvData[i][1], model_->PrvData[i][2]});
+  for (int c = 0; c < 2; ++c) {
+    data.min[c] = model_->MinMax[1][c + 1];
+    data.max[c] = model_->MinMax[2][c + 1];
+  }
+  return data;
+}
+
 void Session::setIntervalCount(int N) {
   varnix::setIntervalCount(*model_, N);
   // Whatever N was shown, its views no longer match the interval count.

@@ -73,6 +73,9 @@ class Session {
                    RawDataSources sources = RawDataSources::RegularFilesOnly);
   // Takes pairs read elsewhere as the data set.
   void open(const RawData& data, int intervalCount);
+  // The data set's names and pairs as a raw data file holds them (nothing
+  // when no data set is loaded).
+  RawData rawData() const;
 
   // A new interval count: the histograms of the last one stay until the next
   // computation.

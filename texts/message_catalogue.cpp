@@ -141,6 +141,10 @@ constexpr Message kMessages[] = {
     {174, u"není to číslo", u"not a number"},
     {175, u"datum nebo čas", u"a date or time"},
     {176, u"vzorec bez uložené hodnoty", u"a formula without a stored value"},
+    // One listed row that is not used (%s: the row number, the reason).
+    {177, u"řádek %s: %s", u"row %s: %s"},
+    // After message 128 for a table: how many rows it could give.
+    {178, u"( tabulka má %s použitelných řádků )", u"( the table has %s usable rows )"},
     // Workbooks that cannot be imported.
     {185, u"Soubor %s není sešit .xlsx ani .ods, nebo je poškozený",
      u"The file %s is not an .xlsx or .ods workbook, or it is damaged"},

@@ -107,6 +107,10 @@ inline constexpr int kSkipEmptyCell = 173;
 inline constexpr int kSkipNotANumber = 174;
 inline constexpr int kSkipDateOrTime = 175;
 inline constexpr int kSkipFormulaWithoutValue = 176;
+// One listed row that is not used (%s: the row number, the reason).
+inline constexpr int kSkippedRow = 177;
+// After message 128 for a table (%s: its usable rows).
+inline constexpr int kUsableRowCount = 178;
 // Workbooks (.xlsx, .ods) that cannot be imported (%s: the file first).
 inline constexpr int kWorkbookDamaged = 185;
 inline constexpr int kWorkbookEncryptedOrOld = 186;  // a compound file: encrypted or .xls

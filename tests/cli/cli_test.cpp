@@ -18,40 +18,16 @@
 #include "correlation/sweep.h"
 #include "data/histogram.h"
 #include "data/raw_data_reader.h"
+#include "cli/batch_run.h"
 #include "support/environment_locale.h"
 
 namespace {
 
-struct BatchRun {
-  int exitCode = -1;
-  QString out;
-  QString err;
-};
-
-// How standard output of a run is set up: a pipe that the test reads, a file
-// such as /dev/full, or closed.
-struct StandardOutput {
-  QString file;
-  bool closed = false;
-};
-
-BatchRun batch(const QStringList& arguments, const StandardOutput& output = {}) {
-  QProcess process;
-  if (!output.file.isEmpty()) process.setStandardOutputFile(output.file);
-  if (output.closed) process.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
-  process.start(QStringLiteral(VARNIX_BATCH), arguments);
-  process.waitForFinished(120000);
-  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-          QString::fromUtf8(process.readAllStandardError())};
-}
+using namespace clitest;
 
 const QString kSmall = QStringLiteral(VARNIX_GOLDEN_DIR "/small.txt");
 const QString kExample = QStringLiteral(VARNIX_EXAMPLES_DIR "/weakly_dependent.txt");
 
-QByteArray fileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 std::unique_ptr<varnix::DataModel> loaded(const QString& path, int N) {
   auto model = std::make_unique<varnix::DataModel>();
