@@ -89,8 +89,15 @@ void ImportDialog::buildWidgets() {
   layout->addWidget(countLabel_);
   layout->addWidget(buildLimitBox());
 
-  buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  // Buttons of our own, not the standard ones: Qt's translation would give
+  // those its own captions at a language change.
+  buttons_ = new QDialogButtonBox(this);
   buttons_->setObjectName(QStringLiteral("buttonBox"));
+  okButton_ = buttons_->addButton(QString(), QDialogButtonBox::AcceptRole);
+  okButton_->setObjectName(QStringLiteral("importButton"));
+  okButton_->setDefault(true);
+  cancelButton_ = buttons_->addButton(QString(), QDialogButtonBox::RejectRole);
+  cancelButton_->setObjectName(QStringLiteral("cancelButton"));
   connect(buttons_, &QDialogButtonBox::accepted, this, &ImportDialog::accept);
   connect(buttons_, &QDialogButtonBox::rejected, this, &ImportDialog::reject);
   layout->addWidget(buttons_);
@@ -254,8 +261,8 @@ void ImportDialog::fillTexts() {
     for (const char* key : {"import.decimal.point", "import.decimal.comma"})
       decimalCombo_->addItem(text(key));
   });
-  buttons_->button(QDialogButtonBox::Ok)->setText(text("import.ok"));
-  buttons_->button(QDialogButtonBox::Cancel)->setText(text("import.cancel"));
+  okButton_->setText(text("import.ok"));
+  cancelButton_->setText(text("import.cancel"));
 }
 
 bool ImportDialog::load(const std::optional<ImportSource>& remembered) {
@@ -436,7 +443,7 @@ void ImportDialog::updateOk() {
   const bool columns = columnCombo_[0]->currentIndex() >= 0 && columnCombo_[1]->currentIndex() >= 0;
   const bool limitChosen =
       count_.usableRows <= kMaxPrvku || headButton_->isChecked() || sampleButton_->isChecked();
-  buttons_->button(QDialogButtonBox::Ok)->setEnabled(columns && limitChosen);
+  okButton_->setEnabled(columns && limitChosen);
 }
 
 void ImportDialog::accept() {

@@ -21,6 +21,7 @@ class QDialogButtonBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTableView;
@@ -94,6 +95,7 @@ class ImportDialog : public QDialog {
   QButtonGroup* limitGroup_ = nullptr;
   QSpinBox* seedSpin_ = nullptr;
   QDialogButtonBox* buttons_ = nullptr;
+  QPushButton *okButton_ = nullptr, *cancelButton_ = nullptr;
 };
 
 }  // namespace varnix
