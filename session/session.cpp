@@ -143,4 +143,8 @@ std::optional<CoreFailure> Session::saveDisFile(const QString& path, int quantit
   return writeDisFile(path, disFile(quantity));
 }
 
+NChoice Session::nChoice() const {
+  return varnix::nChoice(*model_);
+}
+
 }  // namespace varnix

@@ -15,6 +15,7 @@
 #include "correlation/bin_rules.h"
 #include "correlation/correlation.h"
 #include "correlation/dependence.h"
+#include "correlation/n_choice.h"
 #include "correlation/sweep.h"
 #include "data/data_model.h"
 #include "data/raw_data_reader.h"
@@ -105,6 +106,9 @@ class Session {
 
   // The tests of dependence and the bin counts of the usual rules.
   Dependence dependence() const;
+  // Which N: the criteria and the dependence for every N = 4 .. 150 (the
+  // model's N is not changed).
+  NChoice nChoice() const;
   std::vector<BinRuleRow> binRules() const;
 
   // The ".dis" file of quantity 1 or 2, or (0) of the two-dimensional histogram.
