@@ -1,5 +1,6 @@
 // Cost of the computing core with 10000 pairs: reading the file, one
-// computation at N = 150, the two sweeps over N = 4 .. 150 alone and together.
+// computation at N = 150, the two sweeps over N = 4 .. 150 alone and together,
+// the table of criteria and dependence over N = 4 .. 150.
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QFile>
@@ -10,6 +11,7 @@
 
 #include "bench_data.h"
 #include "correlation/correlation.h"
+#include "correlation/n_choice.h"
 #include "correlation/sweep.h"
 #include "data/histogram.h"
 #include "data/raw_data_reader.h"
@@ -61,10 +63,18 @@ void BM_CorrelationTable(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(VypKorelace(*model));
 }
 
+// The whole table of the Choice of N page (the page fills as it is shown).
+void BM_NChoice(benchmark::State& state) {
+  auto model = loaded(32);
+  RUN(*model);
+  for (auto _ : state) benchmark::DoNotOptimize(nChoice(*model));
+}
+
 BENCHMARK(BM_ReadRawDataFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComputeAt150)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BothSweeps)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrelationTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NChoice)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

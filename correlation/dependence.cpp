@@ -152,6 +152,47 @@ Kendall kendall(const std::vector<double>& x, const std::vector<double>& y) {
   return result;
 }
 
+// The sums over the cells of a table with empty rows and columns left out,
+// cell by cell in the table's order. Each sum runs on its own, so that the
+// sparse table can take G over its occupied cells alone and get the same bits.
+struct CellSums {
+  double chi2 = 0, g = 0;
+  int low = 0;
+
+  void addChi2(double observed, double margins, double n) {
+    const double expected = margins / n;
+    chi2 += (observed - expected) * (observed - expected) / expected;
+    low += expected < 5;  // no branch: the cells below 5 come in no order a predictor learns
+  }
+  void addG(double observed, double margins, double n) {
+    // Observed n / (row sum column sum) is exact for whole counts, so an
+    // exactly independent table gives exactly 0.
+    if (observed > 0) g += observed * std::log(observed * n / margins);
+  }
+};
+
+// The measures of a table of at least two rows and columns from its sums.
+void finish(TableDependence& d, const CellSums& sums, double n, const std::vector<double>& rowSums,
+            const std::vector<double>& columnSums) {
+  auto entropy = [n](const std::vector<double>& margin) {
+    double h = 0;
+    for (double s : margin) h -= s / n * std::log(s / n);
+    return h;
+  };
+  const double dof = static_cast<double>((d.rows - 1) * (d.columns - 1));
+  d.chi2 = sums.chi2;
+  d.chi2Dof = dof;
+  d.chi2P = chiSquaredUpper(sums.chi2, dof);
+  d.g = 2 * sums.g;
+  d.gP = chiSquaredUpper(d.g, dof);
+  // At most 1; rounding in the sum takes a perfectly dependent table a little above.
+  d.cramersV = std::min(1.0, std::sqrt(sums.chi2 / n / std::min(d.rows - 1, d.columns - 1)));
+  d.mutualInformation = sums.g / n;
+  d.normalizedMutualInformation =
+      d.mutualInformation / ((entropy(rowSums) + entropy(columnSums)) / 2);
+  d.lowExpectedCells = sums.low;
+}
+
 }  // namespace
 
 std::vector<double> averageRanks(const std::vector<double>& values) {
@@ -226,36 +267,57 @@ TableDependence tableDependence(const std::vector<std::vector<double>>& counts) 
   if (d.rows < 2 || d.columns < 2) return d;
 
   const double n = std::accumulate(rowSums.begin(), rowSums.end(), 0.0);
-  double chi2 = 0, g = 0, low = 0;
+  CellSums sums;
   for (size_t a = 0; a < rowsKept.size(); ++a) {
     for (size_t b = 0; b < columnsKept.size(); ++b) {
       const double observed = counts[rowsKept[a]][columnsKept[b]];
       const double margins = rowSums[a] * keptColumnSums[b];
-      const double expected = margins / n;
-      chi2 += (observed - expected) * (observed - expected) / expected;
-      // Observed n / (row sum column sum) is exact for whole counts, so an
-      // exactly independent table gives exactly 0.
-      if (observed > 0) g += observed * std::log(observed * n / margins);
-      if (expected < 5) ++low;
+      sums.addChi2(observed, margins, n);
+      sums.addG(observed, margins, n);
     }
   }
-  auto entropy = [n](const std::vector<double>& sums) {
-    double h = 0;
-    for (double s : sums) h -= s / n * std::log(s / n);
-    return h;
-  };
-  const double dof = static_cast<double>((d.rows - 1) * (d.columns - 1));
-  d.chi2 = chi2;
-  d.chi2Dof = dof;
-  d.chi2P = chiSquaredUpper(chi2, dof);
-  d.g = 2 * g;
-  d.gP = chiSquaredUpper(d.g, dof);
-  // At most 1; rounding in the sum takes a perfectly dependent table a little above.
-  d.cramersV = std::min(1.0, std::sqrt(chi2 / n / std::min(d.rows - 1, d.columns - 1)));
-  d.mutualInformation = g / n;
-  d.normalizedMutualInformation =
-      d.mutualInformation / ((entropy(rowSums) + entropy(keptColumnSums)) / 2);
-  d.lowExpectedCells = low;
+  finish(d, sums, n, rowSums, keptColumnSums);
+  return d;
+}
+
+TableDependence tableDependenceOfCells(int N, const int* rowSums, const int* columnSums,
+                                       std::span<const CellCount> cells) {
+  TableDependence d;
+  // The margins as the full table sums its whole counts, empty ones left out.
+  std::vector<double> keptRowSums, keptColumnSums;
+  std::vector<int> rowsKept, columnsKept;
+  for (int c = 1; c <= N; ++c) {
+    if (rowSums[c] > 0) {
+      rowsKept.push_back(c);
+      keptRowSums.push_back(rowSums[c]);
+    }
+    if (columnSums[c] > 0) {
+      columnsKept.push_back(c);
+      keptColumnSums.push_back(columnSums[c]);
+    }
+  }
+  d.rows = static_cast<int>(rowsKept.size());
+  d.columns = static_cast<int>(columnsKept.size());
+  if (d.rows < 2 || d.columns < 2) return d;
+
+  const double n = std::accumulate(keptRowSums.begin(), keptRowSums.end(), 0.0);
+  // chi2 over every kept cell in the full table's order, a row's counts spread
+  // out first; G over the occupied cells, which are the same cells in the same
+  // order as the full table's non-zero ones.
+  CellSums sums;
+  std::vector<double> row(static_cast<size_t>(N) + 1, 0.0);
+  auto next = cells.begin();
+  for (size_t a = 0; a < rowsKept.size(); ++a) {
+    const auto rowBegin = next;
+    for (; next != cells.end() && next->i == rowsKept[a]; ++next) row[next->j] = next->count;
+    const double rowSum = keptRowSums[a];
+    for (size_t b = 0; b < columnsKept.size(); ++b)
+      sums.addChi2(row[columnsKept[b]], rowSum * keptColumnSums[b], n);
+    for (auto cell = rowBegin; cell != next; ++cell) row[cell->j] = 0;
+  }
+  for (const CellCount& cell : cells)
+    sums.addG(cell.count, static_cast<double>(rowSums[cell.i]) * columnSums[cell.j], n);
+  finish(d, sums, n, keptRowSums, keptColumnSums);
   return d;
 }
 

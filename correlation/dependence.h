@@ -7,8 +7,10 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 #include <vector>
 
+#include "correlation/correlation.h"
 #include "data/data_model.h"
 
 namespace varnix {
@@ -57,6 +59,11 @@ struct TableDependence {
 // length). Empty rows and columns are left out first; a table with fewer than
 // two rows or columns left leaves every measure not defined.
 TableDependence tableDependence(const std::vector<std::vector<double>>& counts);
+// The same for an N x N table of whole counts held by its margins (rows and
+// columns 1 .. N) and its occupied cells in cell order (i, then j), without
+// building the table: the numbers are those of tableDependence, bit for bit.
+TableDependence tableDependenceOfCells(int N, const int* rowSums, const int* columnSums,
+                                       std::span<const CellCount> cells);
 
 // Ranks from 1, ties sharing the average of their ranks.
 std::vector<double> averageRanks(const std::vector<double>& values);
