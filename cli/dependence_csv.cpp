@@ -2,6 +2,7 @@
 
 #include "correlation/bin_rules.h"
 #include "correlation/dependence.h"
+#include "correlation/n_choice.h"
 
 namespace varnix {
 
@@ -43,6 +44,28 @@ QString binsCsv(const Session& session, const CsvNumber& number) {
   for (const BinRuleRow& row : session.binRules())
     out += QLatin1String(binRuleName(row.rule)) + u',' + number(row.count[1]) + u',' +
            number(row.count[2]) + u'\n';
+  return out;
+}
+
+QString adviceCsv(const NChoice& choice, const CsvNumber& number) {
+  QString out = QLatin1String(kAdviceHeader) + u'\n';
+  for (const NChoiceRow& row : choice.rows) {
+    const TableDependence& t = row.table;
+    const double values[] = {row.cvRisk,
+                             row.knuthLogPosterior,
+                             t.chi2,
+                             t.chi2Dof,
+                             t.chi2P,
+                             t.g,
+                             t.gP,
+                             t.cramersV,
+                             t.mutualInformation,
+                             t.normalizedMutualInformation,
+                             t.lowExpectedCells};
+    out += QString::number(row.N) + u',' + QString::number(row.occupied);
+    for (double value : values) out += u',' + number(value);
+    out += u'\n';
+  }
   return out;
 }
 

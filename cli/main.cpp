@@ -44,6 +44,8 @@ const char kUsage[] =
     "  --dependence FILE   write the tests of dependence as CSV (\"-\": standard output)\n"
     "  --bins FILE         write the bin counts of the usual rules as CSV (\"-\": standard "
     "output)\n"
+    "  --advice FILE       write the criteria for N and the dependence at each N as CSV (\"-\": "
+    "standard output)\n"
     "  --save-raw FILE     write the pairs as a raw data file\n"
     "table options (TABLEFILE: .xlsx or .ods workbook, else delimited text):\n"
     "  --columns X,Y       the two columns: header texts or 1-based numbers\n"
@@ -107,8 +109,10 @@ int usageError(const QString& why) {
   return kExitUsage;
 }
 
-// `imported`: the row counts of a table input.
-QString summary(const DataModel& model, const std::optional<ImportCount>& imported) {
+// `imported`: the row counts of a table input; `advice`: the choice of N
+// written to a file.
+QString summary(const DataModel& model, const std::optional<ImportCount>& imported,
+                const NChoice* advice) {
   QString out;
   out += QStringLiteral("quantity1: ") + model.Nadpis[1].trimmed() + u'\n';
   out += QStringLiteral("quantity2: ") + model.Nadpis[2].trimmed() + u'\n';
@@ -123,6 +127,12 @@ QString summary(const DataModel& model, const std::optional<ImportCount>& import
     out += key + QStringLiteral("min: ") + number(model.MinMax[1][c]) + u'\n';
     out += key + QStringLiteral("max: ") + number(model.MinMax[2][c]) + u'\n';
     out += key + QStringLiteral("width: ") + number(model.MinMax[3][c]) + u'\n';
+  }
+  if (advice) {
+    // 0: no N has the criterion defined (a constant quantity has no cross-validated risk).
+    auto suggested = [](int N) { return N > 0 ? QString::number(N) : QStringLiteral("nan"); };
+    out += QStringLiteral("suggested_N_cv: ") + suggested(advice->suggestedByCv) + u'\n';
+    out += QStringLiteral("suggested_N_knuth: ") + suggested(advice->suggestedByKnuth) + u'\n';
   }
   return out;
 }
@@ -192,6 +202,7 @@ struct Options {
   QCommandLineOption sweep{"sweep", "sweep", "FILE"};
   QCommandLineOption dependence{"dependence", "dependence", "FILE"};
   QCommandLineOption bins{"bins", "bins", "FILE"};
+  QCommandLineOption advice{"advice", "advice", "FILE"};
   QCommandLineOption saveRaw{"save-raw", "save raw", "FILE"};
   QCommandLineOption columns{"columns", "columns", "X,Y"};
   QCommandLineOption sheet{"sheet", "sheet", "SHEET"};
@@ -206,8 +217,8 @@ struct Options {
 
   void addTo(QCommandLineParser& parser) const {
     parser.addOptions({intervals, lang, allClasses, dis1, dis2, dis2d, correlation, sweep,
-                       dependence, bins, saveRaw, columns, sheet, delimiter, decimal, header, head,
-                       sample, seed, help, version});
+                       dependence, bins, advice, saveRaw, columns, sheet, delimiter, decimal,
+                       header, head, sample, seed, help, version});
   }
   TableInputOptions table(const QCommandLineParser& parser) const {
     return {parser.value(columns),   parser.value(sheet), parser.value(delimiter),
@@ -255,9 +266,9 @@ std::optional<int> checkUsage(const QCommandLineParser& parser, const Options& o
   } else if (options.tableOnly(parser)) {
     return usageError(QStringLiteral("the table options go with --columns"));
   }
-  const std::vector<NamedOutput> outputs = outputFilesOf(
-      parser, {&options.dis1, &options.dis2, &options.dis2d, &options.saveRaw},
-      {&options.sweep, &options.dependence, &options.bins});
+  const std::vector<NamedOutput> outputs =
+      outputFilesOf(parser, {&options.dis1, &options.dis2, &options.dis2d, &options.saveRaw},
+                    {&options.sweep, &options.dependence, &options.bins, &options.advice});
   if (auto refused = refusedOutputs(parser.positionalArguments().front(), outputs))
     return usageError(*refused);
   return std::nullopt;
@@ -310,14 +321,16 @@ int main(int argc, char* argv[]) {
   auto toStdout = [&](const QCommandLineOption& option) {
     return parser.isSet(option) && parser.value(option) == "-";
   };
+  std::optional<NChoice> advice;
+  if (parser.isSet(options.advice)) advice = session.nChoice();
   QString out;
   if (!parser.isSet(options.correlation) && !toStdout(options.sweep) &&
-      !toStdout(options.dependence) && !toStdout(options.bins))
-    out += summary(session.model(), imported);
+      !toStdout(options.dependence) && !toStdout(options.bins) && !toStdout(options.advice))
+    out += summary(session.model(), imported, advice ? &*advice : nullptr);
   if (parser.isSet(options.correlation))
     out += correlationCsv(session, parser.isSet(options.allClasses));
-  // The sweep, the tests of dependence and the bin rules, each to its file or
-  // to standard output.
+  // The sweep, the tests of dependence, the bin rules and the choice of N,
+  // each to its file or to standard output.
   const struct {
     const QCommandLineOption& option;
     QString csv;
@@ -327,7 +340,8 @@ int main(int argc, char* argv[]) {
                           : QString()},
       {options.dependence,
        parser.isSet(options.dependence) ? dependenceCsv(session, number) : QString()},
-      {options.bins, parser.isSet(options.bins) ? binsCsv(session, number) : QString()}};
+      {options.bins, parser.isSet(options.bins) ? binsCsv(session, number) : QString()},
+      {options.advice, advice ? adviceCsv(*advice, number) : QString()}};
   for (const auto& output : csvOutputs) {
     if (!parser.isSet(output.option)) continue;
     if (toStdout(output.option))
