@@ -35,9 +35,12 @@ void criteriaOf(NChoiceRow& row, const JointCounter& counter, int n, double h1, 
     const double squaredShares = static_cast<double>(squares) / (size * size);
     row.cvRisk = (2 - (size + 1) * squaredShares) / ((size - 1) * area);
   }
-  const double M = static_cast<double>(row.N) * row.N;
-  row.knuthLogPosterior =
-      size * std::log(M) + std::lgamma(M / 2) - std::lgamma(size + M / 2) + knuthCells;
+  // n ln M and the two lnG of some 10^5 nearly cancel for few pairs in many
+  // cells; in extended precision their sum keeps the digits of a result near 0.
+  using Ext = long double;
+  const Ext M = static_cast<Ext>(row.N) * row.N, pairs = n;
+  const Ext leading = pairs * std::log(M) + (std::lgamma(M / 2) - std::lgamma(pairs + M / 2));
+  row.knuthLogPosterior = static_cast<double>(leading + knuthCells);
 }
 
 // The dependence of the counts just made, as dependenceOf gives it at N.
