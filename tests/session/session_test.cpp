@@ -236,6 +236,37 @@ TEST(SessionCommands, SweepsReportEachNAndStopWhenTold) {
   EXPECT_EQ(session.disFile(0), fresh.disFile(0));
 }
 
+// The choice of N needs only the data set: the same rows before any
+// computation, at another N and after one, and the state, the interval count
+// and the computed histograms stay as they were.
+TEST(SessionCommands, ChoiceOfNFromTheDataSetAlone) {
+  Session session;
+  ASSERT_FALSE(session.open(kExample, 12).failure);
+  const NChoice beforeCompute = session.nChoice();
+  EXPECT_EQ(session.state(), SessionState::DataLoaded);
+  EXPECT_EQ(session.computedN(), 0);
+  session.compute();
+  session.setIntervalCount(70);
+  const QByteArray computed = session.disFile(0);
+  const NChoice afterCompute = session.nChoice();
+  EXPECT_EQ(session.state(), SessionState::IntervalChanged);
+  EXPECT_EQ(session.intervalCount(), 70);
+  EXPECT_EQ(session.computedN(), 12);
+  EXPECT_EQ(session.disFile(0), computed);
+
+  ASSERT_EQ(beforeCompute.rows.size(), 147u);
+  ASSERT_EQ(afterCompute.rows.size(), 147u);
+  for (std::size_t k = 0; k < 147; ++k) {
+    EXPECT_EQ(beforeCompute.rows[k].N, static_cast<int>(k) + 4);
+    EXPECT_EQ(afterCompute.rows[k].occupied, beforeCompute.rows[k].occupied);
+    EXPECT_EQ(afterCompute.rows[k].knuthLogPosterior, beforeCompute.rows[k].knuthLogPosterior);
+    EXPECT_EQ(afterCompute.rows[k].table.chi2, beforeCompute.rows[k].table.chi2);
+  }
+  EXPECT_EQ(afterCompute.suggestedByCv, beforeCompute.suggestedByCv);
+  EXPECT_EQ(afterCompute.suggestedByKnuth, beforeCompute.suggestedByKnuth);
+  EXPECT_EQ(afterCompute.poorApproximationFrom, beforeCompute.poorApproximationFrom);
+}
+
 // The session writes into storage of the caller's when given some.
 TEST(SessionCommands, StorageOfTheCaller) {
   auto storage = std::make_unique<DataModel>();
