@@ -1,5 +1,7 @@
 #include "texts/interface_texts.h"
 
+#include "texts/choice_texts.h"
+
 #include <unordered_map>
 
 namespace varnix {
@@ -16,7 +18,7 @@ std::vector<std::string>& missingKeys() {
 // Captions and hints of the windows, Czech and English. A hint holds a short
 // part (the tooltip) and a long part (the status bar) separated by the first
 // "|". Accelerator letters are marked with "&".
-const std::vector<InterfaceText>& interfaceTexts() {
+static const std::vector<InterfaceText>& mainTexts() {
   static const std::vector<InterfaceText> texts = {
       {1, TextKind::Caption, "Soubor1", 0, 0, u"&Soubor", u"&File"},
       {1, TextKind::Caption, "Otevt1", 0, 0, u"&Otevřít prvotní data", u"&Input Raw data"},
@@ -268,8 +270,7 @@ const std::vector<InterfaceText>& interfaceTexts() {
       {1, TextKind::Hint, "ImportTable", 0, 0,
        u"Importovat tabulku| Dvojice ze dvou sloupců souboru CSV, TSV nebo sešitu (.xlsx, .ods)",
        u"Import table| Pairs from two columns of a CSV or TSV file or a workbook (.xlsx, .ods)"},
-      {1, TextKind::Caption, "pastePairs1", 0, 0, u"&Vložit dvojice ze schránky",
-       u"&Paste pairs"},
+      {1, TextKind::Caption, "pastePairs1", 0, 0, u"&Vložit dvojice ze schránky", u"&Paste pairs"},
       {1, TextKind::Hint, "pastePairs1", 0, 0,
        u"Vložit dvojice| Dvojice z buněk zkopírovaných v tabulkovém programu, nebo z textu CSV "
        u"ve schránce",
@@ -288,7 +289,8 @@ const std::vector<InterfaceText>& interfaceTexts() {
        u"Source|The file or the clipboard holding the table"},
       {0, TextKind::Composed, "import.clipboard", 0, 0, u"schránka", u"clipboard"},
       {0, TextKind::Composed, "import.sheet", 0, 0, u"List:", u"Sheet:"},
-      {0, TextKind::Composed, "import.sheetHint", 0, 0, u"List|List sešitu, z něhož se dvojice berou",
+      {0, TextKind::Composed, "import.sheetHint", 0, 0,
+       u"List|List sešitu, z něhož se dvojice berou",
        u"Sheet|The sheet of the workbook the pairs come from"},
       {0, TextKind::Composed, "import.delimiter", 0, 0, u"Oddělovač:", u"Delimiter:"},
       {0, TextKind::Composed, "import.delimiterHint", 0, 0,
@@ -488,6 +490,17 @@ const std::vector<InterfaceText>& interfaceTexts() {
       {0, TextKind::Composed, "map.residualUndefined", 0, 0, u"nedefinováno (prázdná třída)",
        u"undefined (empty class)"},
   };
+  return texts;
+}
+
+const std::vector<InterfaceText>& interfaceTexts() {
+  // The Choice of N page keeps its texts in a file of its own.
+  static const std::vector<InterfaceText> texts = [] {
+    std::vector<InterfaceText> rows = mainTexts();
+    const std::vector<InterfaceText>& choice = choiceInterfaceTexts();
+    rows.insert(rows.end(), choice.begin(), choice.end());
+    return rows;
+  }();
   return texts;
 }
 
