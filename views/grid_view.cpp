@@ -128,8 +128,14 @@ int GridView::naturalWidth() const {
   return width;
 }
 
+void GridView::setScrollsSideways() {
+  scrollsSideways_ = true;
+  setMinimumWidth(200);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
 void GridView::followColumns() {
-  setMinimumWidth(naturalWidth());
+  if (!scrollsSideways_) setMinimumWidth(naturalWidth());
   updateGeometry();
 }
 

@@ -30,6 +30,9 @@ class GridView : public QTableView {
   void fitColumns();
   // The width that shows every column whole, frame and vertical scroll bar included.
   int naturalWidth() const;
+  // A wide table that scrolls sideways: its minimum width no longer follows
+  // its columns, so that it never widens the window.
+  void setScrollsSideways();
   void setRowHeight(int height);
   // The text shown in the corner (cell 0, 0 of the grid).
   QString cornerText() const;
@@ -45,6 +48,7 @@ class GridView : public QTableView {
   void followColumns();
 
   GridModel* model_ = nullptr;
+  bool scrollsSideways_ = false;
   std::vector<int> leastWidths_;  // label column first
   // The model changed while the grid was hidden (as during a sweep, which
   // recomputes the tables for every N): the columns are fitted when shown.
