@@ -38,6 +38,7 @@ class Histogram2DPage;
 class CoefficientGraphPage;
 class IndexGraphPage;
 class DependencePage;
+class NChoicePage;
 class TForm2;
 class TForm5;
 class SpreadsheetApplication;
@@ -93,6 +94,7 @@ class TForm1 : public QMainWindow {
   CoefficientGraphPage* page4() const { return page4_; }
   IndexGraphPage* page5() const { return page5_; }
   DependencePage* page6() const { return page6_; }
+  NChoicePage* page7() const { return page7_; }
   bool marks1D() const;
   bool marks2D() const;
   bool axis1D() const;
@@ -251,6 +253,13 @@ class TForm1 : public QMainWindow {
   DependencePage* page6_ = nullptr;
   void showDependence();
   void printDependence(SpreadsheetApplication& application);
+  // Page 7, the choice of N: filled from the data set when it is first shown.
+  QWidget *choiceSheet = nullptr, *choicePanel = nullptr;
+  NChoicePage* page7_ = nullptr;
+  void buildChoicePage();
+  // Fills page 7 when it is in front and its rows are not of this data set.
+  void showChoiceIfDue();
+  void printChoice(SpreadsheetApplication& application);
   QPushButton *Prerus = nullptr, *Prerus1 = nullptr;
   // Page 1.
   QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label8 = nullptr;

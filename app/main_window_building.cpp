@@ -209,6 +209,7 @@ void TForm1::buildPages() {
   TabSheet4 = page("TabSheet4", QString());
   TabSheet5 = page("TabSheet5", QString());
   dependenceSheet = page("dependenceSheet", QString());
+  choiceSheet = page("choiceSheet", QString());
   // The page-change rule runs when the user selects a page, not when the
   // program brings one to front.
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
@@ -255,6 +256,7 @@ void TForm1::buildPages() {
   page6_->takeN = [this](int N) { SpEdMinIntTestH->setText(QString::number(N)); };
 
   buildPage1(TabSheet1);
+  buildChoicePage();
 }
 
 void TForm1::buildPage1(QWidget* page) {

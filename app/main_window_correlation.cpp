@@ -19,6 +19,7 @@
 #include "numerva/numerva.h"
 #include "output/spreadsheet.h"
 #include "settings/date_time_settings.h"
+#include "texts/choice_texts.h"
 #include "texts/dependence_texts.h"
 #include "texts/interface_texts.h"
 #include "texts/message_catalogue.h"
@@ -223,6 +224,12 @@ void TForm1::HintExcel() {
     KontTisk1->setText(texts.caption);
     return;
   }
+  if (page == choiceSheet) {
+    const SpreadsheetTexts& texts = choiceTexts(Cestina->isChecked()).spreadsheet;
+    setHint(KontTisk, texts.hint);
+    KontTisk1->setText(texts.caption);
+    return;
+  }
   if (page != TabSheet2 && page != TabSheet3) return;
   const SpreadsheetTexts texts = spreadsheetTexts(page == TabSheet3, Cestina->isChecked());
   setHint(KontTisk, texts.hint);
@@ -232,7 +239,7 @@ void TForm1::HintExcel() {
 void TForm1::KontTiskClick() {
   QWidget* page = PageControl1->currentWidget();
   const int lastColumn = page == TabSheet2 ? 3 : page == TabSheet3 ? 4 : 0;
-  if (lastColumn == 0 && page != dependenceSheet) return;
+  if (lastColumn == 0 && page != dependenceSheet && page != choiceSheet) return;
   std::unique_ptr<SpreadsheetApplication> application =
       env_.spreadsheet ? env_.spreadsheet() : nullptr;
   if (!application) {
@@ -247,6 +254,8 @@ void TForm1::KontTiskClick() {
   };
   if (page == dependenceSheet) {
     printDependence(*application);
+  } else if (page == choiceSheet) {
+    printChoice(*application);
   } else if (page == TabSheet2) {
     const int k = page1D_->selectedHistogram();
     const GridModel& grid = *page1D_->tableModel(k);

@@ -18,6 +18,7 @@
 #include "storage/safe_write.h"
 #include "texts/message_catalogue.h"
 #include "views/dependence_page.h"
+#include "views/n_choice_page.h"
 #include "views/grid_view.h"
 #include "views/histogram1d_page.h"
 #include "views/histogram2d_page.h"
@@ -183,6 +184,7 @@ void TForm1::saveHistogramFile(const QString& path) {
 void TForm1::SpEdMinIntTestHChange() {
   VymazPage(false);
   session_.setIntervalCount(SpEdMinIntTestH->value());
+  page7_->markEnteredN(SpEdMinIntTestH->value());
   applyState(session_.state());
   minMaxModel_->refresh();
 }

@@ -25,6 +25,7 @@
 #include "views/chart_toolbar.h"
 #include "views/histogram1d_page.h"
 #include "views/histogram2d_page.h"
+#include "views/n_choice_page.h"
 
 namespace varnix {
 
@@ -46,6 +47,7 @@ void TForm1::switchLanguage(bool czech) {
   Panel7->hide();
   // The Dependence page comes back with the next computation, in the new language.
   if (Panel2->isHidden()) dependencePanel->hide();
+  page7_->setLanguage(czech);
   showPage(SaveH->isEnabled() ? TabSheet3 : TabSheet1);
 }
 

@@ -11,6 +11,7 @@
 #include "data/table_models.h"
 #include "settings/date_time_settings.h"
 #include "views/dependence_page.h"
+#include "views/n_choice_page.h"
 #include "views/sweep_pages.h"
 
 namespace varnix {
@@ -45,6 +46,8 @@ void TForm1::applyState(SessionState state) {
   saveRawData1->setEnabled(rules.computeEnabled);
   VymazPage(rules.resultViewsShown);
   if (!rules.dependenceShown) dependencePanel->hide();
+  // The choice of N needs the data set only.
+  choicePanel->setVisible(rules.rawDataShown);
   switch (state) {
     case SessionState::NoData:
       StringGrid9->hide();
@@ -55,6 +58,7 @@ void TForm1::applyState(SessionState state) {
       VymazStringGrid9();
       Panel6->hide();
       Panel7->hide();
+      page7_->clear();
       break;
     case SessionState::DataLoaded:
       rawModel_->setShown(true);
@@ -69,6 +73,7 @@ void TForm1::applyState(SessionState state) {
     case SessionState::Sweeping:
       break;
   }
+  showChoiceIfDue();
 }
 
 void TForm1::VymazPage(bool b) {
@@ -93,12 +98,15 @@ void TForm1::PageControl1Change() {
   const bool enabled = histogramPage && rules.computeEnabled && rules.resultViewsShown;
   SaveH->setEnabled(enabled);
   SaveH1->setEnabled(enabled);
-  // The Dependence page has no histogram to save, but its tables print.
+  // The Dependence and Choice of N pages have no histogram to save, but their tables print.
   const bool printable =
-      enabled || (page == dependenceSheet && rules.computeEnabled && !dependencePanel->isHidden());
+      enabled ||
+      (page == dependenceSheet && rules.computeEnabled && !dependencePanel->isHidden()) ||
+      (page == choiceSheet && rules.computeEnabled && !choicePanel->isHidden());
   KontTisk->setEnabled(printable);
   KontTisk1->setEnabled(printable);
   HintExcel();
+  showChoiceIfDue();
   if (page4_->interruptVisible() || page5_->interruptVisible()) model().Preruseni = true;
 }
 
