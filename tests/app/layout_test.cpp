@@ -331,6 +331,7 @@ class Layout : public WindowTest {
         checkPage(state, "TabSheet2");
         checkPage(state, "TabSheet3");
         checkPage(state, "dependenceSheet");
+        checkPage(state, "choiceSheet");
         auto* dependent = child<QCheckBox>("CBZavVel");
         dependent->setChecked(false);
         checkPage(state + QStringLiteral("-independent"), "TabSheet3");
