@@ -31,6 +31,7 @@
 #include "output/spreadsheet.h"
 #include "views/histogram2d_page.h"
 #include "views/joint_map.h"
+#include "views/n_choice_page.h"
 #include "views/tower_chart.h"
 
 namespace {
@@ -262,6 +263,20 @@ int main(int argc, char* argv[]) {
   for (int run = 0; run < 3; ++run) untilDrawn([&] { window.VypocetClick(); });
   const double rssRepeatedTwice = residentMegabytes();
 
+  // Page 7 with 10000 pairs: from the click on its tab until its table and
+  // both charts are filled and painted.
+  double choicePage = 1e9;
+  for (int run = 0; run < 5; ++run) {
+    showPage3();
+    window.page7()->clear();
+    QElapsedTimer timer;
+    timer.start();
+    tabs->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("choiceSheet")));
+    QApplication::processEvents();
+    window.page7()->repaint();
+    choicePage = std::min(choicePage, timer.nsecsElapsed() / 1e6);
+  }
+
   // The largest printout: independent view, N = 150, every cell listed.
   window.page2D()->CBZavVel()->setChecked(false);
   window.page2D()->CBNulPrv2()->setChecked(false);
@@ -321,6 +336,8 @@ int main(int argc, char* argv[]) {
   std::printf("page 3, switch of view at N = 150, marks on: %.0f ms (median of 6)\n",
               median(switchOn));
   std::printf("page 3, turning the towers at N = 150: %.1f frames per second\n", framesPerSecond);
+  std::printf("page 7 shown with 10000 pairs, filled and painted: %.0f ms (best of 5)\n",
+              choicePage);
   std::printf("resident memory at start: %.0f MB\n", rssAtStart);
   std::printf("resident memory after computing N = 150 on page 3: %.0f MB\n", rssAt150);
   std::printf("resident memory after 13 computes, 7 sweeps and turning: %.0f MB\n", rssRepeated);
