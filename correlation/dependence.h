@@ -1,11 +1,15 @@
 // Measures and tests of dependence beside the correlation table: for the raw
 // pairs Pearson's r with its Fisher-z 95 % interval, Spearman's rho and
-// Kendall's tau-b, each with its two-sided p-value; for the dependent
-// two-dimensional histogram the chi-squared and G tests of independence,
-// Cramer's V and the mutual information. What is not defined is NaN.
+// Kendall's tau-b, each with its two-sided p-value (asymptotic, and as R's
+// cor.test gives it by default) and 95 % interval; for the dependent
+// two-dimensional histogram the chi-squared and G tests of independence, the
+// Monte Carlo p-value of chi-squared, Cramer's V (plain and bias-corrected)
+// and the mutual information. What is not defined is NaN.
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <span>
 #include <vector>
@@ -17,16 +21,34 @@ namespace varnix {
 
 inline constexpr double kNotDefined = std::numeric_limits<double>::quiet_NaN();
 
+// How a p-value was found.
+enum class PMethod { NotDefined, Exact, Edgeworth, StudentT, Normal, ChiSquared, MonteCarlo };
+
 struct RawDependence {
   int n = 0;
   double pearsonR = kNotDefined;
   double pearsonCiLow = kNotDefined;
   double pearsonCiHigh = kNotDefined;
   double pearsonP = kNotDefined;
+  // The p-values below are SciPy's asymptotic ones: t for rho, the normal
+  // approximation with the tie-corrected variance for tau-b.
   double spearmanRho = kNotDefined;
   double spearmanP = kNotDefined;
   double kendallTauB = kNotDefined;
   double kendallP = kNotDefined;
+  // The p-values R's cor.test gives by default, and how. Kendall: the exact
+  // null distribution for n < 50 without ties, else kendallP. Spearman: AS 89
+  // (exact for n <= 9, its Edgeworth series up to n = 1290) without ties, else
+  // spearmanP.
+  double spearmanPDefault = kNotDefined;
+  PMethod spearmanPMethod = PMethod::NotDefined;
+  double kendallPDefault = kNotDefined;
+  PMethod kendallPMethod = PMethod::NotDefined;
+  // 95 % intervals by Fisher's z: rho with the standard error
+  // sqrt((1 + rho^2 / 2) / (n - 3)) (Bonett and Wright; n >= 4), tau-b with
+  // sqrt(0.437 / (n - 4)) (Fieller, Hartley and Pearson; n >= 5).
+  double spearmanCiLow = kNotDefined, spearmanCiHigh = kNotDefined;
+  double kendallCiLow = kNotDefined, kendallCiHigh = kNotDefined;
 };
 
 // The pairs (x[k], y[k]), k = 0 .. n - 1. Fewer than 3 pairs or a constant
