@@ -182,6 +182,18 @@ struct CellSums {
   }
 };
 
+// Bergsma's bias-corrected V: phi^2 less its bias (r - 1)(k - 1) / (n - 1),
+// at least 0, over the smaller of the corrected r - 1 and k - 1, where the
+// corrected r is r - (r - 1)^2 / (n - 1). Not defined when that is not positive.
+double correctedCramersV(double chi2, double n, int rows, int columns) {
+  const double r = rows, k = columns;
+  const double phi2 = std::max(0.0, chi2 / n - (r - 1) * (k - 1) / (n - 1));
+  const double room =
+      std::min(r - (r - 1) * (r - 1) / (n - 1), k - (k - 1) * (k - 1) / (n - 1)) - 1;
+  if (!(room > 0)) return kNotDefined;
+  return std::min(1.0, std::sqrt(phi2 / room));
+}
+
 // The measures of a table of at least two rows and columns from its sums.
 void finish(TableDependence& d, const CellSums& sums, double n, const std::vector<double>& rowSums,
             const std::vector<double>& columnSums) {
@@ -198,6 +210,7 @@ void finish(TableDependence& d, const CellSums& sums, double n, const std::vecto
   d.gP = chiSquaredUpper(d.g, dof);
   // At most 1; rounding in the sum takes a perfectly dependent table a little above.
   d.cramersV = std::min(1.0, std::sqrt(sums.chi2 / n / std::min(d.rows - 1, d.columns - 1)));
+  d.cramersVCorrected = correctedCramersV(sums.chi2, n, d.rows, d.columns);
   d.mutualInformation = sums.g / n;
   d.normalizedMutualInformation =
       d.mutualInformation / ((entropy(rowSums) + entropy(columnSums)) / 2);

@@ -65,6 +65,9 @@ struct TableDependence {
   double g = kNotDefined;
   double gP = kNotDefined;
   double cramersV = kNotDefined;
+  // Bergsma's (2013) bias-corrected V; not defined when the corrected table
+  // size leaves no room (tiny n).
+  double cramersVCorrected = kNotDefined;
   double mutualInformation = kNotDefined;  // nats
   double normalizedMutualInformation = kNotDefined;
   double lowExpectedCells = kNotDefined;  // cells whose expected count is below 5
