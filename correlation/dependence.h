@@ -102,4 +102,32 @@ struct Dependence {
 // N (GlobHist) of a computed model.
 Dependence dependenceOf(const DataModel& model);
 
+// The Monte Carlo p-value of the chi-squared test of independence: random
+// tables with the observed margins (Patefield's algorithm AS 159), p = (1 +
+// the tables whose chi-squared reaches the observed one) / (tables + 1) as R's
+// chisq.test(simulate.p.value = TRUE) counts them, and its standard error
+// sqrt(p (1 - p) / tables).
+struct MonteCarloChi2 {
+  double p = kNotDefined;
+  double standardError = kNotDefined;
+  int tables = 0;        // tables drawn
+  bool stopped = false;  // the progress callback stopped it
+};
+
+// The fixed seed that makes the Monte Carlo p-value repeat.
+inline constexpr std::uint64_t kMonteCarloSeed = 0x5eed0159u;
+
+// A table of whole counts as tableDependence takes it, empty rows and columns
+// left out. `progress(done, total)` is called every few hundred tables;
+// returning false stops, and the p-value is that of the tables drawn so far.
+// Counts that are not whole and non-negative, fewer than two rows or columns
+// left, or a total beyond 10^7 leave the p-value not defined.
+MonteCarloChi2 chi2MonteCarlo(const std::vector<std::vector<double>>& counts, int tables = 10000,
+                              std::uint64_t seed = kMonteCarloSeed,
+                              const std::function<bool(int, int)>& progress = {});
+// The same for the two-dimensional histogram of a computed model at the N it
+// was computed for (not defined for fewer than 3 pairs, as dependenceOf).
+MonteCarloChi2 chi2MonteCarloOf(const DataModel& model,
+                                const std::function<bool(int, int)>& progress = {});
+
 }  // namespace varnix
