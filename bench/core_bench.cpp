@@ -1,6 +1,7 @@
 // Cost of the computing core with 10000 pairs: reading the file, one
 // computation at N = 150, the two sweeps over N = 4 .. 150 alone and together,
-// the table of criteria and dependence over N = 4 .. 150.
+// the table of criteria and dependence over N = 4 .. 150, the Monte Carlo
+// chi-squared test (10000 random tables) at N = 32 and N = 150.
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QFile>
@@ -11,6 +12,7 @@
 
 #include "bench_data.h"
 #include "correlation/correlation.h"
+#include "correlation/dependence.h"
 #include "correlation/n_choice.h"
 #include "correlation/sweep.h"
 #include "data/histogram.h"
@@ -70,11 +72,20 @@ void BM_NChoice(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(nChoice(*model));
 }
 
+// 10000 random tables with the margins of the histogram at N; goal: under 1 s
+// at N = 150.
+void BM_Chi2MonteCarlo(benchmark::State& state) {
+  auto model = loaded(static_cast<int>(state.range(0)));
+  RUN(*model);
+  for (auto _ : state) benchmark::DoNotOptimize(chi2MonteCarloOf(*model));
+}
+
 BENCHMARK(BM_ReadRawDataFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComputeAt150)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BothSweeps)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrelationTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NChoice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Chi2MonteCarlo)->Arg(32)->Arg(150)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

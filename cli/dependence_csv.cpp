@@ -10,6 +10,7 @@ QString dependenceCsv(const Session& session, const CsvNumber& number) {
   const Dependence d = session.dependence();
   const RawDependence& r = d.raw;
   const TableDependence& t = d.table;
+  const MonteCarloChi2 monteCarlo = session.chi2MonteCarlo();
   const struct {
     const char* name;
     double value;
@@ -33,6 +34,15 @@ QString dependenceCsv(const Session& session, const CsvNumber& number) {
       {"mutual_information", t.mutualInformation},
       {"normalized_mutual_information", t.normalizedMutualInformation},
       {"low_expected_cells", t.lowExpectedCells},
+      {"spearman_p_exact", r.spearmanPDefault},
+      {"kendall_p_exact", r.kendallPDefault},
+      {"spearman_ci_low", r.spearmanCiLow},
+      {"spearman_ci_high", r.spearmanCiHigh},
+      {"kendall_ci_low", r.kendallCiLow},
+      {"kendall_ci_high", r.kendallCiHigh},
+      {"chi2_mc_p", monteCarlo.p},
+      {"chi2_mc_p_se", monteCarlo.standardError},
+      {"cramers_v_corrected", t.cramersVCorrected},
   };
   QString out = QStringLiteral("measure,value\n");
   for (const auto& row : rows) out += QLatin1String(row.name) + u',' + number(row.value) + u'\n';

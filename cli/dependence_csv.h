@@ -13,7 +13,9 @@ namespace varnix {
 // How a number is written: shortest round trip, "nan" where not defined.
 using CsvNumber = std::function<QString(double)>;
 
-// "measure,value" and one row per measure, n first and low_expected_cells last.
+// "measure,value" and one row per measure: n first, then the asymptotic tests
+// down to low_expected_cells, then R's default rank p-values, the rank
+// intervals, the Monte Carlo chi-squared p (fixed seed) and the corrected V.
 QString dependenceCsv(const Session& session, const CsvNumber& number);
 // "rule,quantity1,quantity2" and one row per rule: the bin counts before clamping.
 QString binsCsv(const Session& session, const CsvNumber& number);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <numeric>
 
+#include "correlation/rank_tests.h"
 #include "lintora/lintora.h"
 
 namespace varnix {
@@ -21,9 +22,6 @@ using Quiet = boost::math::policies::policy<
     boost::math::policies::pole_error<boost::math::policies::ignore_error>,
     boost::math::policies::overflow_error<boost::math::policies::ignore_error>,
     boost::math::policies::evaluation_error<boost::math::policies::ignore_error>>;
-
-// The 0.975 quantile of the standard normal distribution.
-constexpr double kZ975 = 1.959963984540054;
 
 // Two-sided p-value of t with `dof` degrees of freedom: the upper tail taken
 // directly, so that small p-values keep their digits.
@@ -114,6 +112,8 @@ Ties tiesOf(size_t n, Same same) {
 struct Kendall {
   double tau = kNotDefined;
   double p = kNotDefined;
+  bool ties = false;            // in x or in y
+  std::int64_t concordant = 0;  // without ties
 };
 
 // Kendall's tau-b in O(n log n): sort by x (then y), count the pairs tied in
@@ -149,7 +149,18 @@ Kendall kendall(const std::vector<double>& x, const std::vector<double>& y) {
                           static_cast<double>(2 * xTies.pairs * yTies.pairs) / m +
                           xTies.v0 * yTies.v0 / (9 * m * (size - 2));
   result.p = twoSidedNormal(s / std::sqrt(variance));
+  result.ties = xTies.pairs > 0 || yTies.pairs > 0;
+  result.concordant = total - discordant;
   return result;
+}
+
+// Spearman's S, the sum of the squared differences of the ranks; a whole
+// number when neither quantity has ties.
+std::int64_t squaredRankDifferences(const std::vector<double>& x, const std::vector<double>& y) {
+  const std::vector<double> xRanks = averageRanks(x), yRanks = averageRanks(y);
+  double s = 0;
+  for (size_t k = 0; k < x.size(); ++k) s += (xRanks[k] - yRanks[k]) * (xRanks[k] - yRanks[k]);
+  return std::llround(s);
 }
 
 // The sums over the cells of a table with empty rows and columns left out,
@@ -171,6 +182,18 @@ struct CellSums {
   }
 };
 
+// Bergsma's bias-corrected V: phi^2 less its bias (r - 1)(k - 1) / (n - 1),
+// at least 0, over the smaller of the corrected r - 1 and k - 1, where the
+// corrected r is r - (r - 1)^2 / (n - 1). Not defined when that is not positive.
+double correctedCramersV(double chi2, double n, int rows, int columns) {
+  const double r = rows, k = columns;
+  const double phi2 = std::max(0.0, chi2 / n - (r - 1) * (k - 1) / (n - 1));
+  const double room =
+      std::min(r - (r - 1) * (r - 1) / (n - 1), k - (k - 1) * (k - 1) / (n - 1)) - 1;
+  if (!(room > 0)) return kNotDefined;
+  return std::min(1.0, std::sqrt(phi2 / room));
+}
+
 // The measures of a table of at least two rows and columns from its sums.
 void finish(TableDependence& d, const CellSums& sums, double n, const std::vector<double>& rowSums,
             const std::vector<double>& columnSums) {
@@ -187,6 +210,7 @@ void finish(TableDependence& d, const CellSums& sums, double n, const std::vecto
   d.gP = chiSquaredUpper(d.g, dof);
   // At most 1; rounding in the sum takes a perfectly dependent table a little above.
   d.cramersV = std::min(1.0, std::sqrt(sums.chi2 / n / std::min(d.rows - 1, d.columns - 1)));
+  d.cramersVCorrected = correctedCramersV(sums.chi2, n, d.rows, d.columns);
   d.mutualInformation = sums.g / n;
   d.normalizedMutualInformation =
       d.mutualInformation / ((entropy(rowSums) + entropy(columnSums)) / 2);
@@ -235,6 +259,20 @@ RawDependence rawDependence(const std::vector<double>& x, const std::vector<doub
   const Kendall k = kendall(x, y);
   d.kendallTauB = k.tau;
   d.kendallP = k.p;
+
+  const DefaultP spearman =
+      spearmanDefaultP(d.n, k.ties, squaredRankDifferences(x, y), d.spearmanP);
+  d.spearmanPDefault = spearman.p;
+  d.spearmanPMethod = spearman.method;
+  const DefaultP tau = kendallDefaultP(d.n, k.ties, k.concordant, d.kendallP);
+  d.kendallPDefault = tau.p;
+  d.kendallPMethod = tau.method;
+  const Interval rho = spearmanInterval(d.spearmanRho, d.n);
+  d.spearmanCiLow = rho.low;
+  d.spearmanCiHigh = rho.high;
+  const Interval kendallCi = kendallInterval(d.kendallTauB, d.n);
+  d.kendallCiLow = kendallCi.low;
+  d.kendallCiHigh = kendallCi.high;
   return d;
 }
 

@@ -131,6 +131,10 @@ Dependence Session::dependence() const {
   return dependenceOf(*model_);
 }
 
+MonteCarloChi2 Session::chi2MonteCarlo(const std::function<bool(int, int)>& progress) const {
+  return chi2MonteCarloOf(*model_, progress);
+}
+
 std::vector<BinRuleRow> Session::binRules() const {
   return binRuleTable(*model_);
 }

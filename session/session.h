@@ -106,6 +106,10 @@ class Session {
 
   // The tests of dependence and the bin counts of the usual rules.
   Dependence dependence() const;
+  // The Monte Carlo p-value of chi-squared for the histograms last computed
+  // (10000 tables, fixed seed); `progress(done, total)` as chi2MonteCarlo
+  // calls it, false stops.
+  MonteCarloChi2 chi2MonteCarlo(const std::function<bool(int, int)>& progress = {}) const;
   // Which N: the criteria and the dependence for every N = 4 .. 150 (the
   // model's N is not changed).
   NChoice nChoice() const;

@@ -138,10 +138,12 @@ TEST(Batch, DependenceCsv) {
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_FALSE(run.out.contains("quantity1:"));
   const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 20);
+  ASSERT_EQ(lines.size(), 29);
   EXPECT_EQ(lines[0], "measure,value");
   auto model = loaded(strong, 10);
   const varnix::Dependence d = varnix::dependenceOf(*model);
+  // The Monte Carlo rows repeat: the batch draws with the fixed seed.
+  const varnix::MonteCarloChi2 monteCarlo = varnix::chi2MonteCarloOf(*model);
   const std::pair<const char*, double> expected[] = {
       {"n", d.raw.n},
       {"pearson_r", d.raw.pearsonR},
@@ -162,6 +164,15 @@ TEST(Batch, DependenceCsv) {
       {"mutual_information", d.table.mutualInformation},
       {"normalized_mutual_information", d.table.normalizedMutualInformation},
       {"low_expected_cells", d.table.lowExpectedCells},
+      {"spearman_p_exact", d.raw.spearmanPDefault},
+      {"kendall_p_exact", d.raw.kendallPDefault},
+      {"spearman_ci_low", d.raw.spearmanCiLow},
+      {"spearman_ci_high", d.raw.spearmanCiHigh},
+      {"kendall_ci_low", d.raw.kendallCiLow},
+      {"kendall_ci_high", d.raw.kendallCiHigh},
+      {"chi2_mc_p", monteCarlo.p},
+      {"chi2_mc_p_se", monteCarlo.standardError},
+      {"cramers_v_corrected", d.table.cramersVCorrected},
   };
   for (size_t k = 0; k < std::size(expected); ++k) {
     const QStringList row = lines[static_cast<int>(k) + 1].split(',');
@@ -183,7 +194,31 @@ TEST(Batch, DependenceCsv) {
   EXPECT_EQ(degenerate.exitCode, 0);
   EXPECT_TRUE(degenerate.out.contains("\nn,4\npearson_r,nan\n")) << degenerate.out.toStdString();
   EXPECT_TRUE(degenerate.out.contains("\nN,6\nchi2,nan\n"));
-  EXPECT_TRUE(degenerate.out.endsWith("\nlow_expected_cells,nan\n"));
+  EXPECT_TRUE(
+      degenerate.out.endsWith("\nlow_expected_cells,nan\nspearman_p_exact,nan\n"
+                              "kendall_p_exact,nan\nspearman_ci_low,nan\n"
+                              "spearman_ci_high,nan\nkendall_ci_low,nan\n"
+                              "kendall_ci_high,nan\nchi2_mc_p,nan\nchi2_mc_p_se,nan\n"
+                              "cramers_v_corrected,nan\n"))
+      << degenerate.out.toStdString();
+}
+
+// Where R's cor.test takes exact p-values the batch writes them, not the
+// asymptotic ones: six pairs without ties (R: Spearman 0.10277777777777777,
+// Kendall 0.13611111111111107).
+TEST(Batch, DependenceCsvExactRankPValues) {
+  QTemporaryDir dir;
+  QFile six(dir.filePath("six.txt"));
+  ASSERT_TRUE(six.open(QIODevice::WriteOnly));
+  six.write("A B\n1 1\n2 3\n3 2\n4 5\n5 6\n6 4\n");
+  six.close();
+  const BatchRun run = batch({six.fileName(), "-n", "4", "--dependence", "-"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(
+      run.out.contains("\nspearman_p_exact,0.10277777777777777\n"
+                       "kendall_p_exact,0.13611111111111107\n"))
+      << run.out.toStdString();
+  EXPECT_FALSE(run.out.contains("\nspearman_p,0.10277777777777777\n"));
 }
 
 TEST(Batch, BinsCsvAndBothToFiles) {

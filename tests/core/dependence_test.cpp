@@ -137,7 +137,8 @@ TEST(DependenceDegenerate, NotDefinedWhereTheSampleCannotCarryTheMeasure) {
     EXPECT_EQ(d.raw.n, static_cast<int>(c.pairs.size()));
     EXPECT_EQ(d.table.N, 4);
     for (double v : {d.raw.pearsonR, d.raw.pearsonCiLow, d.raw.pearsonCiHigh, d.raw.pearsonP,
-                     d.raw.spearmanRho, d.raw.spearmanP, d.raw.kendallTauB, d.raw.kendallP})
+                     d.raw.spearmanRho, d.raw.spearmanP, d.raw.kendallTauB, d.raw.kendallP,
+                     d.raw.spearmanPDefault, d.raw.kendallPDefault})
       EXPECT_EQ(std::isnan(v), !c.rawDefined);
     for (double v :
          {d.table.chi2, d.table.chi2Dof, d.table.chi2P, d.table.g, d.table.gP, d.table.cramersV,
@@ -179,9 +180,42 @@ TEST(DependenceTable, CramersVOfAPerfectlyDependentTableIsOne) {
     std::vector<std::vector<double>> table(diagonal.size(),
                                            std::vector<double>(diagonal.size(), 0.0));
     for (size_t i = 0; i < diagonal.size(); ++i) table[i][i] = diagonal[i];
-    const double v = tableDependence(table).cramersV;
-    EXPECT_LE(v, 1.0) << diagonal.size() << " classes";
-    EXPECT_NEAR(v, 1.0, 1e-15) << diagonal.size() << " classes";
+    const TableDependence d = tableDependence(table);
+    EXPECT_LE(d.cramersV, 1.0) << diagonal.size() << " classes";
+    EXPECT_NEAR(d.cramersV, 1.0, 1e-15) << diagonal.size() << " classes";
+    // The bias and the corrected size cancel for a square diagonal table.
+    EXPECT_LE(d.cramersVCorrected, 1.0) << diagonal.size() << " classes";
+    EXPECT_NEAR(d.cramersVCorrected, 1.0, 1e-15) << diagonal.size() << " classes";
+  }
+}
+
+// Bergsma's corrected V by hand: phi^2 = chi2 / n less (r - 1)(k - 1) / (n - 1),
+// at least 0, over min(r - (r - 1)^2 / (n - 1), k - (k - 1)^2 / (n - 1)) - 1.
+TEST(DependenceTable, BiasCorrectedCramersV) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<double>> counts;
+    double corrected;
+  };
+  const Case cases[] = {
+      // n = 30, chi2 = 2880/221: phi^2 = 2880/6630 - 1/29 = 2563/6409, size 28/29.
+      {"2 x 2", {{10, 2}, {3, 15}}, std::sqrt(74327.0 / 179452.0)},
+      // n = 10, chi2 = 65/9: phi^2 = 65/90 - 2/9 = 1/2, sizes 8/9 and 14/9.
+      {"2 x 3", {{3, 1, 0}, {0, 2, 4}}, 0.75},
+      {"2 x 2 of 3 pairs, perfectly dependent", {{2, 0}, {0, 1}}, 1},
+      // The bias exceeds phi^2 = 1/4: 0, not a root of a negative number.
+      {"2 x 2 of 3 pairs, bias above phi^2", {{1, 1}, {1, 0}}, 0},
+      {"independent", {{2, 2}, {2, 2}}, 0},
+      // n = 2: the corrected size 2 - 1/1 - 1 leaves no room.
+      {"2 x 2 of 2 pairs", {{1, 0}, {0, 1}}, kNaN},
+      {"one row", {{3, 0, 2}}, kNaN},
+  };
+  for (const Case& c : cases) {
+    const double v = tableDependence(c.counts).cramersVCorrected;
+    if (std::isnan(c.corrected))
+      EXPECT_TRUE(std::isnan(v)) << c.name << ": " << v;
+    else
+      EXPECT_NEAR(v, c.corrected, 1e-15) << c.name;
   }
 }
 

@@ -134,6 +134,7 @@ void expectSameTable(const TableDependence& actual, const TableDependence& expec
   expectSameNumber(actual.g, expected.g, "G");
   expectSameNumber(actual.gP, expected.gP, "G p");
   expectSameNumber(actual.cramersV, expected.cramersV, "Cramer's V");
+  expectSameNumber(actual.cramersVCorrected, expected.cramersVCorrected, "corrected V");
   expectSameNumber(actual.mutualInformation, expected.mutualInformation, "MI");
   expectSameNumber(actual.normalizedMutualInformation, expected.normalizedMutualInformation, "NMI");
   expectSameNumber(actual.lowExpectedCells, expected.lowExpectedCells, "low expected cells");
