@@ -18,7 +18,8 @@ DependenceTexts lookUp(bool cz) {
   d.rawCaption = composedText("dependence.rawCaption", cz);
   fill(d.rawHeadings,
        {"dependence.rawHeading.measure", "dependence.rawHeading.coefficient",
-        "dependence.rawHeading.pValue", "dependence.rawHeading.interval"},
+        "dependence.rawHeading.pValue", "dependence.rawHeading.method",
+        "dependence.rawHeading.interval"},
        cz);
   fill(d.rawRows,
        {"dependence.rawRow.pearson", "dependence.rawRow.spearman", "dependence.rawRow.kendall"},
@@ -26,13 +27,23 @@ DependenceTexts lookUp(bool cz) {
   d.tableCaption = composedText("dependence.tableCaption", cz);
   fill(d.tableHeadings,
        {"dependence.tableHeading.test", "dependence.tableHeading.value",
-        "dependence.tableHeading.pValue"},
+        "dependence.tableHeading.pValue", "dependence.tableHeading.method"},
        cz);
   fill(d.tableRows,
-       {"dependence.tableRow.chi2", "dependence.tableRow.degreesOfFreedom", "dependence.tableRow.g",
-        "dependence.tableRow.cramersV", "dependence.tableRow.mutualInformation",
-        "dependence.tableRow.normalisedMutualInformation", "dependence.tableRow.lowCells"},
+       {"dependence.tableRow.chi2", "dependence.tableRow.monteCarlo",
+        "dependence.tableRow.degreesOfFreedom", "dependence.tableRow.g",
+        "dependence.tableRow.cramersV", "dependence.tableRow.cramersVCorrected",
+        "dependence.tableRow.mutualInformation", "dependence.tableRow.normalisedMutualInformation",
+        "dependence.tableRow.lowCells"},
        cz);
+  fill(d.methods,
+       {"dependence.method.notDefined", "dependence.method.exact", "dependence.method.edgeworth",
+        "dependence.method.t", "dependence.method.normal", "dependence.method.chiSquared",
+        "dependence.method.monteCarlo"},
+       cz);
+  d.monteCarloError = composedText("dependence.monteCarloError", cz);
+  d.monteCarloStatus = composedText("dependence.monteCarloStatus", cz);
+  d.belowSmallest = composedText("dependence.belowSmallest", cz);
   d.lowCells = composedText("dependence.lowCells", cz);
   d.warning = composedText("dependence.warning", cz);
   d.binsCaption = composedText("dependence.binsCaption", cz);

@@ -218,16 +218,26 @@ static const std::vector<InterfaceText>& mainTexts() {
       // Page 6, the tests of dependence.
       {1, TextKind::Caption, "dependenceSheet", 0, 0, u"Závislost", u"Dependence"},
       {1, TextKind::Caption, "takeNButton", 0, 0, u"&Převzít N", u"&Take N"},
+      {1, TextKind::Caption, "monteCarloButton", 0, 0, u"p-hodnota χ² &Monte Carlo",
+       u"χ² p-value by &Monte Carlo"},
+      {1, TextKind::Hint, "monteCarloButton", 0, 0,
+       u"p-hodnota χ² Monte Carlo|Spočte p-hodnotu χ² z 10000 náhodných tabulek se stejnými "
+       u"součty řádků a sloupců",
+       u"χ² p-value by Monte Carlo|Computes the χ² p-value from 10000 random tables with the "
+       u"same row and column sums"},
       {1, TextKind::Hint, "rawTestsTable", 0, 0,
        u"| Korelační koeficienty prvotních dat (Pearson, Spearman, Kendall) s oboustrannými "
-       u"p-hodnotami a 95% intervalem spolehlivosti Pearsonova koeficientu",
+       u"p-hodnotami, jak je dává R (přesné pro malé výběry bez shod), metodou a 95% intervaly "
+       u"spolehlivosti",
        u"| Correlation coefficients of the raw data (Pearson, Spearman, Kendall) with two-sided "
-       u"p-values and the 95% confidence interval of Pearson's coefficient"},
+       u"p-values as R gives them (exact for small samples without ties), their method and 95% "
+       u"confidence intervals"},
       {1, TextKind::Hint, "histogramTestsTable", 0, 0,
        u"| Testy nezávislosti histogramu 2D statisticky závislých veličin při vypočteném N (χ², "
-       u"G), Cramérovo V a vzájemná informace",
+       u"G; p-hodnota χ² metodou Monte Carlo ± směrodatná chyba), Cramérovo V a vzájemná informace",
        u"| Tests of independence of the 2D histogram of statistically dependent variables at the "
-       u"computed N (χ², G), Cramér's V and mutual information"},
+       u"computed N (χ², G; the χ² p-value by Monte Carlo ± its standard error), Cramér's V and "
+       u"mutual information"},
       {1, TextKind::Hint, "binRulesTable", 0, 0,
        u"| Počet tříd podle obvyklých pravidel pro každou veličinu a N, které by program použil; "
        u"dvojklik převezme N do pole počtu intervalů",
@@ -400,10 +410,28 @@ static const std::vector<InterfaceText>& mainTexts() {
       {0, TextKind::Composed, "dependence.rawCaption", 0, 0, u"Prvotní data :  n = %1 dvojic",
        u"Raw data :  n = %1 pairs"},
       {0, TextKind::Composed, "dependence.rawHeading.measure", 0, 0, u"  Míra závislosti",
-       u"  Measure of dependence"},
+       u"  Measure"},
       {0, TextKind::Composed, "dependence.rawHeading.coefficient", 0, 0, u"  Koeficient",
        u"  Coefficient"},
       {0, TextKind::Composed, "dependence.rawHeading.pValue", 0, 0, u"  p-hodnota", u"  p-value"},
+      {0, TextKind::Composed, "dependence.rawHeading.method", 0, 0, u"  Metoda", u"  Method"},
+      {0, TextKind::Composed, "dependence.tableHeading.method", 0, 0, u"  Metoda", u"  Method"},
+      {0, TextKind::Composed, "dependence.tableRow.monteCarlo", 0, 0,
+       u"  χ² Monte Carlo (10000 tabulek)", u"  χ² Monte Carlo (10000 tables)"},
+      {0, TextKind::Composed, "dependence.tableRow.cramersVCorrected", 0, 0,
+       u"  Cramérovo V s opravou vychýlení", u"  Cramér's V, bias-corrected"},
+      {0, TextKind::Composed, "dependence.method.notDefined", 0, 0, u"", u""},
+      {0, TextKind::Composed, "dependence.method.exact", 0, 0, u"  přesná", u"  exact"},
+      {0, TextKind::Composed, "dependence.method.edgeworth", 0, 0, u"  Edgeworth", u"  Edgeworth"},
+      {0, TextKind::Composed, "dependence.method.t", 0, 0, u"  t", u"  t"},
+      {0, TextKind::Composed, "dependence.method.normal", 0, 0, u"  normální", u"  normal"},
+      {0, TextKind::Composed, "dependence.method.chiSquared", 0, 0, u"  χ²", u"  χ²"},
+      {0, TextKind::Composed, "dependence.method.monteCarlo", 0, 0, u"  Monte Carlo",
+       u"  Monte Carlo"},
+      {0, TextKind::Composed, "dependence.monteCarloError", 0, 0, u" ± %1", u" ± %1"},
+      {0, TextKind::Composed, "dependence.monteCarloStatus", 0, 0,
+       u"p-hodnota χ² metodou Monte Carlo: %1 %", u"χ² p-value by Monte Carlo: %1 %"},
+      {0, TextKind::Composed, "dependence.belowSmallest", 0, 0, u" < %1", u" < %1"},
       {0, TextKind::Composed, "dependence.rawHeading.interval", 0, 0,
        u"  95% interval spolehlivosti", u"  95% confidence interval"},
       {0, TextKind::Composed, "dependence.rawRow.pearson", 0, 0, u"  Pearson r", u"  Pearson r"},
