@@ -252,6 +252,9 @@ class TForm1 : public QMainWindow {
   QWidget *dependenceSheet = nullptr, *dependencePanel = nullptr;
   DependencePage* page6_ = nullptr;
   void showDependence();
+  void computeMonteCarlo();
+  // Computes the Monte Carlo p when page 6 is in front and its warning shows.
+  void showMonteCarloIfDue();
   void printDependence(SpreadsheetApplication& application);
   // Page 7, the choice of N: filled from the data set when it is first shown.
   QWidget *choiceSheet = nullptr, *choicePanel = nullptr;

@@ -254,6 +254,7 @@ void TForm1::buildPages() {
   dependencePanel->hide();
   // A rule's N goes into the N edit; the user then computes.
   page6_->takeN = [this](int N) { SpEdMinIntTestH->setText(QString::number(N)); };
+  page6_->computeMonteCarlo = [this] { computeMonteCarlo(); };
 
   buildPage1(TabSheet1);
   buildChoicePage();

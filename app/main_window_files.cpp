@@ -4,6 +4,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtGui/QCloseEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 
@@ -16,12 +17,13 @@
 #include "output/raw_data_file.h"
 #include "output/write_failure.h"
 #include "storage/safe_write.h"
+#include "texts/dependence_texts.h"
 #include "texts/message_catalogue.h"
 #include "views/dependence_page.h"
-#include "views/n_choice_page.h"
 #include "views/grid_view.h"
 #include "views/histogram1d_page.h"
 #include "views/histogram2d_page.h"
+#include "views/n_choice_page.h"
 
 namespace varnix {
 
@@ -144,6 +146,29 @@ void TForm1::VypocetClick() {
 void TForm1::showDependence() {
   page6_->show(session_.dependence(), session_.binRules(), model().Nadpis[1], model().Nadpis[2],
                Cestina->isChecked());
+}
+
+// The χ² p-value by Monte Carlo of the histograms computed last, with its
+// progress in the status bar; the window takes no input meanwhile (it takes
+// well under a second).
+void TForm1::computeMonteCarlo() {
+  const bool czech = Cestina->isChecked();
+  const QString status = dependenceTexts(czech).monteCarloStatus;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const MonteCarloChi2 result = session_.chi2MonteCarlo([&](int done, int total) {
+    statusHint_->setText(status.arg(total > 0 ? 100 * done / total : 0));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return true;
+  });
+  QApplication::restoreOverrideCursor();
+  statusHint_->clear();
+  page6_->showMonteCarlo(result, czech);
+}
+
+void TForm1::showMonteCarloIfDue() {
+  if (PageControl1->currentWidget() == dependenceSheet && !dependencePanel->isHidden() &&
+      page6_->monteCarloDue())
+    computeMonteCarlo();
 }
 
 void TForm1::SaveHClick() {

@@ -107,6 +107,7 @@ void TForm1::PageControl1Change() {
   KontTisk1->setEnabled(printable);
   HintExcel();
   showChoiceIfDue();
+  showMonteCarloIfDue();
   if (page4_->interruptVisible() || page5_->interruptVisible()) model().Preruseni = true;
 }
 

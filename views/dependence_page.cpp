@@ -7,6 +7,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 #include "data/table_models.h"
 #include "numerva/numerva.h"
@@ -45,14 +46,14 @@ GridView* grid(QWidget* parent, const char* name, TextGridModel* model,
 
 DependencePage::DependencePage(const DataModel& model, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("dependencePanel"));
-  raw_ = new TextGridModel(model, 4, 4, this);
-  table_ = new TextGridModel(model, 3, 8, this);
+  raw_ = new TextGridModel(model, 5, 4, this);
+  table_ = new TextGridModel(model, 4, 10, this);
   bins_ = new TextGridModel(model, 5, 8, this);
 
   rawCaption_ = caption(this, "rawTestsCaption");
-  rawGrid_ = grid(this, "rawTestsTable", raw_, {150, 88, 88, 182});
+  rawGrid_ = grid(this, "rawTestsTable", raw_, {90, 88, 100, 70, 130});
   tableCaption_ = caption(this, "histogramTestsCaption");
-  tableGrid_ = grid(this, "histogramTestsTable", table_, {220, 140, 120});
+  tableGrid_ = grid(this, "histogramTestsTable", table_, {210, 90, 100, 84});
   warning_ = caption(this, "histogramTestsWarning");
   warning_->setStyleSheet(QStringLiteral("QLabel { color: rgb(192, 0, 0); }"));
   binsCaption_ = caption(this, "binRulesCaption");
@@ -60,6 +61,9 @@ DependencePage::DependencePage(const DataModel& model, QWidget* parent) : QWidge
   take_ = new QPushButton(this);
   take_->setObjectName(QStringLiteral("takeNButton"));
   take_->setCursor(Qt::PointingHandCursor);
+  monteCarlo_ = new QPushButton(this);
+  monteCarlo_->setObjectName(QStringLiteral("monteCarloButton"));
+  monteCarlo_->setCursor(Qt::PointingHandCursor);
 
   auto* left = new QVBoxLayout;
   left->addWidget(rawCaption_);
@@ -68,6 +72,7 @@ DependencePage::DependencePage(const DataModel& model, QWidget* parent) : QWidge
   left->addWidget(tableCaption_);
   left->addWidget(tableGrid_);
   left->addWidget(warning_);
+  left->addWidget(monteCarlo_, 0, Qt::AlignLeft);
   left->addStretch(1);
   auto* right = new QVBoxLayout;
   right->addWidget(binsCaption_);
@@ -86,9 +91,29 @@ DependencePage::DependencePage(const DataModel& model, QWidget* parent) : QWidge
   binsCaption_->setFixedWidth(binGrid_->width());
 
   connect(take_, &QPushButton::clicked, this, [this] { take(); });
+  connect(monteCarlo_, &QPushButton::clicked, this, [this] {
+    if (computeMonteCarlo) computeMonteCarlo();
+  });
   connect(binGrid_, &QAbstractItemView::doubleClicked, this, [this] { take(); });
   warning_->hide();
 }
+
+namespace {
+
+// A p-value below the smallest double is shown as "< 2.22507E-308", never as 0.
+QString pText(double p, const DependenceTexts& texts) {
+  if (std::isnan(p)) return texts.notDefined;
+  if (p == 0)
+    return texts.belowSmallest.arg(
+        numerva::StrNaCarku1(std::numeric_limits<double>::min()).trimmed());
+  return numerva::StrNaCarku1(p);
+}
+
+QString methodText(PMethod method, const DependenceTexts& texts) {
+  return texts.methods.at(static_cast<size_t>(method));
+}
+
+}  // namespace
 
 void DependencePage::show(const Dependence& d, const std::vector<BinRuleRow>& rules,
                           const QString& name1, const QString& name2, bool czech) {
@@ -97,45 +122,63 @@ void DependencePage::show(const Dependence& d, const std::vector<BinRuleRow>& ru
   auto whole = [&](double v) {
     return std::isnan(v) ? texts.notDefined : QStringLiteral(" ") + QString::number(v, 'f', 0);
   };
+  auto interval = [&](double low, double high) {
+    if (std::isnan(low) || std::isnan(high)) return texts.notDefined;
+    return QStringLiteral(" [") + numerva::StrNaCarku4(low).trimmed() + QStringLiteral(" ; ") +
+           numerva::StrNaCarku4(high).trimmed() + u']';
+  };
 
+  // Pearson's p by t; Spearman's and Kendall's as R's cor.test gives them by
+  // default (exact for small samples without ties).
   const RawDependence& r = d.raw;
   rawCaption_->setText(texts.rawCaption.arg(r.n));
-  for (int c = 0; c < 4; ++c) raw_->setCell(c, 0, texts.rawHeadings[c]);
-  const double coefficients[] = {r.pearsonR, r.spearmanRho, r.kendallTauB};
-  const double pValues[] = {r.pearsonP, r.spearmanP, r.kendallP};
+  for (int c = 0; c < 5; ++c) raw_->setCell(c, 0, texts.rawHeadings[c]);
+  const struct {
+    double coefficient, p;
+    PMethod method;
+    double low, high;
+  } rows[] = {
+      {r.pearsonR, r.pearsonP, std::isnan(r.pearsonP) ? PMethod::NotDefined : PMethod::StudentT,
+       r.pearsonCiLow, r.pearsonCiHigh},
+      {r.spearmanRho, r.spearmanPDefault, r.spearmanPMethod, r.spearmanCiLow, r.spearmanCiHigh},
+      {r.kendallTauB, r.kendallPDefault, r.kendallPMethod, r.kendallCiLow, r.kendallCiHigh},
+  };
   for (int k = 0; k < 3; ++k) {
     raw_->setCell(0, k + 1, texts.rawRows[k]);
-    raw_->setCell(1, k + 1, value(coefficients[k]));
-    raw_->setCell(2, k + 1, value(pValues[k]));
+    raw_->setCell(1, k + 1, value(rows[k].coefficient));
+    raw_->setCell(2, k + 1, pText(rows[k].p, texts));
+    raw_->setCell(3, k + 1, methodText(rows[k].method, texts));
+    raw_->setCell(4, k + 1, interval(rows[k].low, rows[k].high));
   }
-  raw_->setCell(3, 1,
-                std::isnan(r.pearsonCiLow)
-                    ? texts.notDefined
-                    : QStringLiteral(" [") + numerva::StrNaCarku1(r.pearsonCiLow).trimmed() +
-                          QStringLiteral(" ; ") + numerva::StrNaCarku1(r.pearsonCiHigh).trimmed() +
-                          u']');
 
   const TableDependence& t = d.table;
   tableCaption_->setText(texts.tableCaption.arg(t.N).arg(t.rows).arg(t.columns));
   // As wide as the table above it at most, in lines of equal length.
   tableCaption_->setFixedWidth(
       balancedWidth(tableCaption_->fontMetrics(), tableCaption_->text(), rawCaption_->width()));
-  for (int c = 0; c < 3; ++c) table_->setCell(c, 0, texts.tableHeadings[c]);
-  for (int k = 0; k < 7; ++k) table_->setCell(0, k + 1, texts.tableRows[k]);
+  table_->clearData();
+  for (int c = 0; c < 4; ++c) table_->setCell(c, 0, texts.tableHeadings[c]);
+  for (int k = 0; k < 9; ++k) table_->setCell(0, k + 1, texts.tableRows[k]);
+  const PMethod chi2Method = std::isnan(t.chi2P) ? PMethod::NotDefined : PMethod::ChiSquared;
   table_->setCell(1, 1, value(t.chi2));
-  table_->setCell(2, 1, value(t.chi2P));
-  table_->setCell(1, 2, whole(t.chi2Dof));
-  table_->setCell(1, 3, value(t.g));
-  table_->setCell(2, 3, value(t.gP));
-  table_->setCell(1, 4, value(t.cramersV));
-  table_->setCell(1, 5, value(t.mutualInformation));
-  table_->setCell(1, 6, value(t.normalizedMutualInformation));
-  table_->setCell(1, 7,
+  table_->setCell(2, 1, pText(t.chi2P, texts));
+  table_->setCell(3, 1, methodText(chi2Method, texts));
+  table_->setCell(1, 3, whole(t.chi2Dof));
+  table_->setCell(1, 4, value(t.g));
+  table_->setCell(2, 4, pText(t.gP, texts));
+  table_->setCell(3, 4, methodText(chi2Method, texts));
+  table_->setCell(1, 5, value(t.cramersV));
+  table_->setCell(1, 6, value(t.cramersVCorrected));
+  table_->setCell(1, 7, value(t.mutualInformation));
+  table_->setCell(1, 8, value(t.normalizedMutualInformation));
+  table_->setCell(1, 9,
                   std::isnan(t.lowExpectedCells)
                       ? texts.notDefined
                       : texts.lowCells.arg(t.lowExpectedCells, 0, 'f', 0).arg(t.cells()));
   warning_->setText(texts.warning);
   warning_->setVisible(t.lowExpectedWarning());
+  monteCarloShown_ = false;
+  chi2Defined_ = !std::isnan(t.chi2);
 
   rules_ = rules;
   binsCaption_->setText(texts.binsCaption);
@@ -159,6 +202,26 @@ void DependencePage::setHistogramShown(bool shown) {
   tableCaption_->setVisible(shown);
   tableGrid_->setVisible(shown);
   if (!shown) warning_->hide();
+  monteCarlo_->setVisible(shown && chi2Defined_ && !monteCarloShown_);
+}
+
+void DependencePage::showMonteCarlo(const MonteCarloChi2& result, bool czech) {
+  const DependenceTexts& texts = dependenceTexts(czech);
+  if (result.stopped) return;
+  table_->setCell(
+      1, 2,
+      std::isnan(result.standardError)
+          ? QString()
+          : texts.monteCarloError.arg(numerva::StrNaCarku2(result.standardError).trimmed()));
+  table_->setCell(2, 2, pText(result.p, texts));
+  table_->setCell(
+      3, 2, methodText(std::isnan(result.p) ? PMethod::NotDefined : PMethod::MonteCarlo, texts));
+  monteCarloShown_ = true;
+  monteCarlo_->hide();
+}
+
+bool DependencePage::monteCarloDue() const {
+  return histogramShown() && chi2Defined_ && !monteCarloShown_ && !warning_->isHidden();
 }
 
 bool DependencePage::histogramShown() const {

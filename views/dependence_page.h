@@ -29,6 +29,13 @@ class DependencePage : public QWidget {
   // quantity names (each ending in a blank).
   void show(const Dependence& dependence, const std::vector<BinRuleRow>& rules,
             const QString& name1, const QString& name2, bool czech);
+  // The χ² p-value by Monte Carlo of the histogram part, in its row.
+  void showMonteCarlo(const MonteCarloChi2& result, bool czech);
+  // The Monte Carlo p is due when the histogram part shows the warning and
+  // has none yet; otherwise the button computes it on request.
+  bool monteCarloDue() const;
+  bool monteCarloShown() const { return monteCarloShown_; }
+  std::function<void()> computeMonteCarlo;
   // Hides or shows the histogram part alone (its N is no longer the edit's).
   void setHistogramShown(bool shown);
   bool histogramShown() const;
@@ -49,6 +56,7 @@ class DependencePage : public QWidget {
   QLabel* warning() const { return warning_; }
   QLabel* binsCaption() const { return binsCaption_; }
   QPushButton* takeButton() const { return take_; }
+  QPushButton* monteCarloButton() const { return monteCarlo_; }
 
  private:
   void take();
@@ -56,8 +64,10 @@ class DependencePage : public QWidget {
   TextGridModel *raw_, *table_, *bins_;
   GridView *rawGrid_, *tableGrid_, *binGrid_;
   QLabel *rawCaption_, *tableCaption_, *warning_, *binsCaption_;
-  QPushButton* take_;
+  QPushButton *take_, *monteCarlo_;
   std::vector<BinRuleRow> rules_;
+  bool monteCarloShown_ = false;
+  bool chi2Defined_ = false;  // the histogram part has a χ² to test
 };
 
 }  // namespace varnix
