@@ -13,15 +13,15 @@
 #include <random>
 
 #include "app/about_window.h"
-#include "app/spin_edit.h"
 #include "app/correlation_window.h"
-#include "views/sweep_pages.h"
+#include "app/spin_edit.h"
 #include "data/table_models.h"
 #include "output/spreadsheet.h"
 #include "support/environment_locale.h"
+#include "support/full_disk.h"
 #include "views/histogram1d_page.h"
 #include "views/histogram2d_page.h"
-#include "support/full_disk.h"
+#include "views/sweep_pages.h"
 #include "window_fixture.h"
 
 namespace {

@@ -14,10 +14,10 @@
 
 #include "correlation/bin_rules.h"
 #include "correlation/dependence.h"
-#include "views/dependence_page.h"
 #include "data/table_models.h"
 #include "numerva/numerva.h"
 #include "output/spreadsheet.h"
+#include "views/dependence_page.h"
 #include "window_fixture.h"
 
 namespace {
@@ -72,7 +72,9 @@ class DependencePageTest : public apptest::WindowTest {
     page = window->page6();
   }
   QTabWidget* pages() { return child<QTabWidget>("PageControl1"); }
-  QString tabText() { return pages()->tabText(pages()->indexOf(child<QWidget>("dependenceSheet"))); }
+  QString tabText() {
+    return pages()->tabText(pages()->indexOf(child<QWidget>("dependenceSheet")));
+  }
   void selectPage(const char* name) {
     pages()->setCurrentWidget(child<QWidget>(name));
     QApplication::processEvents();
@@ -113,14 +115,17 @@ TEST_F(DependencePageTest, ComputeFillsTheThreeTablesInBothLanguages) {
     EXPECT_EQ(page->rawCaption()->text(), l.rawCaption);
     EXPECT_EQ(page->rawTable()->cell(1, 0), l.coefficient);
     EXPECT_EQ(page->rawTable()->cell(1, 1), numerva::StrNaCarku1(d.raw.pearsonR));
-    EXPECT_EQ(page->rawTable()->cell(2, 3), numerva::StrNaCarku1(d.raw.kendallP));
+    EXPECT_EQ(page->rawTable()->cell(2, 3), numerva::StrNaCarku1(d.raw.kendallPDefault));
     EXPECT_TRUE(
-        page->rawTable()->cell(3, 1).contains(numerva::StrNaCarku1(d.raw.pearsonCiLow).trimmed()));
+        page->rawTable()->cell(4, 1).contains(numerva::StrNaCarku4(d.raw.pearsonCiLow).trimmed()));
+    EXPECT_TRUE(
+        page->rawTable()->cell(4, 3).contains(numerva::StrNaCarku4(d.raw.kendallCiHigh).trimmed()));
     EXPECT_TRUE(page->histogramCaption()->text().startsWith(l.histogramCaption))
         << page->histogramCaption()->text().toStdString();
     EXPECT_EQ(page->histogramTable()->cell(0, 1), l.chi2);
     EXPECT_EQ(page->histogramTable()->cell(1, 1), numerva::StrNaCarku1(d.table.chi2));
-    EXPECT_EQ(page->histogramTable()->cell(2, 3), numerva::StrNaCarku1(d.table.gP));
+    EXPECT_EQ(page->histogramTable()->cell(2, 4), numerva::StrNaCarku1(d.table.gP));
+    EXPECT_EQ(page->histogramTable()->cell(1, 6), numerva::StrNaCarku1(d.table.cramersVCorrected));
     EXPECT_EQ(page->binTable()->cell(0, 1), l.rule);
     EXPECT_TRUE(page->binTable()->cell(1, 0).contains("Load"));
     EXPECT_TRUE(page->binTable()->cell(3, 0).contains("Deflection"));
@@ -177,6 +182,7 @@ TEST_F(DependencePageTest, PageChangeRuleAndSpreadsheetPrintout) {
   EXPECT_EQ(sheet.cells[std::make_pair(3, 2)], page->rawTable()->cell(1, 1));
   EXPECT_EQ(sheet.cells[std::make_pair(7, 1)], page->histogramCaption()->text());
   EXPECT_EQ(sheet.cells[std::make_pair(9, 3)], page->histogramTable()->cell(2, 1));
+  EXPECT_EQ(sheet.cells[std::make_pair(9, 4)], page->histogramTable()->cell(3, 1)) << "method";
   // Pages 2 and 3 keep their rule; page 1 disables both commands.
   selectPage("TabSheet3");
   EXPECT_TRUE(child<QWidget>("SaveH")->isEnabled());
@@ -197,6 +203,87 @@ TEST_F(DependencePageTest, DegenerateSampleShowsNotDefined) {
   EXPECT_EQ(page->histogramTable()->cell(1, 1), " not defined");
   EXPECT_EQ(page->binTable()->cell(3, 1), " not defined");
   EXPECT_NE(page->binTable()->cell(1, 1), " not defined");
+}
+
+// Spearman's and Kendall's p as R's cor.test gives them by default, each
+// with the method that found it, beside Pearson's t.
+TEST_F(DependencePageTest, EachPValueSaysHowItWasFound) {
+  QByteArray tieFree = "A B\r\n";
+  for (int k = 0; k < 60; ++k)
+    tieFree += QByteArray::number(k) + ' ' + QByteArray::number((k * 17) % 61) + "\r\n";
+  const struct {
+    const char* name;
+    QByteArray text;
+    const char* spearman;
+    const char* kendall;
+  } cases[] = {
+      {"thirty pairs with ties", QByteArray(), "  t", "  normal"},
+      {"eight pairs without ties",
+       "A B\r\n1 2\r\n2 1\r\n3 4\r\n4 3\r\n5 6\r\n6 8\r\n7 5\r\n8 7\r\n", "  exact", "  exact"},
+      {"sixty pairs without ties", tieFree, "  Edgeworth", "  normal"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.text.isEmpty()) window->openRawDataFile(writeRaw(c.text, "methods.txt"));
+    window->VypocetClick();
+    const RawDependence r = dependenceOf(window->model()).raw;
+    EXPECT_EQ(page->rawTable()->cell(3, 0), "  Method");
+    EXPECT_EQ(page->rawTable()->cell(3, 1), "  t");
+    EXPECT_EQ(page->rawTable()->cell(3, 2), c.spearman);
+    EXPECT_EQ(page->rawTable()->cell(3, 3), c.kendall);
+    EXPECT_EQ(page->rawTable()->cell(2, 2), numerva::StrNaCarku1(r.spearmanPDefault));
+    EXPECT_EQ(page->rawTable()->cell(2, 3), numerva::StrNaCarku1(r.kendallPDefault));
+    EXPECT_NE(page->rawTable()->cell(4, 2), " not defined");
+    EXPECT_NE(page->rawTable()->cell(4, 3), " not defined");
+  }
+  window->CestinaClick();
+  window->VypocetClick();
+  EXPECT_EQ(page->rawTable()->cell(3, 2), QString::fromUtf16(u"  Edgeworth"));
+  EXPECT_EQ(page->rawTable()->cell(3, 3), QString::fromUtf16(u"  normální"));
+}
+
+// A p-value below the smallest double shows as such, never as a plain zero.
+TEST_F(DependencePageTest, PValuesBelowTheSmallestDoubleAreNotZero) {
+  window->openRawDataFile(QStringLiteral(VARNIX_EXAMPLES_DIR "/strongly_dependent.txt"));
+  window->VypocetClick();
+  ASSERT_EQ(dependenceOf(window->model()).table.chi2P, 0.0);
+  EXPECT_EQ(page->histogramTable()->cell(2, 1), " < 2.22507E-308");
+  EXPECT_EQ(page->rawTable()->cell(2, 1), " < 2.22507E-308") << "Pearson";
+}
+
+// With the warning the Monte Carlo p comes when the page is shown; without
+// it, the button computes it. Either way it is the session's, seed and all.
+TEST_F(DependencePageTest, MonteCarloPBesideTheChiSquaredP) {
+  window->VypocetClick();
+  ASSERT_FALSE(page->warning()->isHidden()) << "30 pairs in 25 cells";
+  EXPECT_FALSE(page->monteCarloShown()) << "not before the page is shown";
+  selectPage("dependenceSheet");
+  ASSERT_TRUE(page->monteCarloShown());
+  const MonteCarloChi2 expected = window->session().chi2MonteCarlo();
+  EXPECT_EQ(page->histogramTable()->cell(0, 2), "  χ² Monte Carlo (10000 tables)");
+  EXPECT_EQ(page->histogramTable()->cell(2, 2), numerva::StrNaCarku1(expected.p));
+  EXPECT_EQ(page->histogramTable()->cell(3, 2), "  Monte Carlo");
+  EXPECT_TRUE(page->histogramTable()->cell(1, 2).contains(
+      numerva::StrNaCarku2(expected.standardError).trimmed()));
+  EXPECT_TRUE(page->monteCarloButton()->isHidden());
+
+  // Many evenly spread pairs in few cells: no warning, the button asks for it.
+  selectPage("TabSheet1");
+  QByteArray even = "A B\r\n";
+  for (int k = 0; k < 2000; ++k)
+    even += QByteArray::number(k % 37) + ' ' + QByteArray::number(k * 7 % 41) + "\r\n";
+  window->openRawDataFile(writeRaw(even, "even.txt"));
+  child<QWidget>("SpEdMinIntTestH")->findChild<QLineEdit*>()->setText("4");
+  window->VypocetClick();
+  selectPage("dependenceSheet");
+  ASSERT_TRUE(page->warning()->isHidden());
+  EXPECT_FALSE(page->monteCarloShown());
+  EXPECT_TRUE(page->histogramTable()->cell(2, 2).isEmpty());
+  ASSERT_FALSE(page->monteCarloButton()->isHidden());
+  page->monteCarloButton()->click();
+  EXPECT_TRUE(page->monteCarloShown());
+  EXPECT_EQ(page->histogramTable()->cell(2, 2),
+            numerva::StrNaCarku1(window->session().chi2MonteCarlo().p));
 }
 
 TEST_F(DependencePageTest, Screenshot) {

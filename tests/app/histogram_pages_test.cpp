@@ -19,17 +19,17 @@
 
 #include <cstdlib>
 
-#include "views/sweep_pages.h"
 #include "data/table_models.h"
 #include "numerva/numerva.h"
 #include "output/dis_writer.h"
+#include "support/full_disk.h"
 #include "views/cell_painter.h"
 #include "views/chart_toolbar.h"
 #include "views/histogram1d_page.h"
 #include "views/histogram2d_page.h"
+#include "views/sweep_pages.h"
 #include "views/tower_chart.h"
 #include "views/tower_scene.h"
-#include "support/full_disk.h"
 #include "window_fixture.h"
 
 namespace {
@@ -243,8 +243,10 @@ TEST_F(HistogramPages, SavingAChartOnAFullDiskKeepsTheOldPictureAndSaysWhy) {
   const QString path = dir.filePath("chart.png");
   ASSERT_FALSE(toolbar->saveTo(path));
   const QByteArray before = fileBytes(path);
-  const QString expected = "Write error ! File chart.png ( the file is larger than the system "
-                           "allows in the folder " + QDir::toNativeSeparators(dir.path()) + " )";
+  const QString expected =
+      "Write error ! File chart.png ( the file is larger than the system "
+      "allows in the folder " +
+      QDir::toNativeSeparators(dir.path()) + " )";
   QAction* save = nullptr;
   for (QAction* action : toolbar->actions())
     if (action->objectName() == "SaveChart") save = action;

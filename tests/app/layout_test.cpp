@@ -25,9 +25,9 @@
 #include <QtWidgets/QTableWidget>
 
 #include "app/about_window.h"
-#include "app/spin_edit.h"
 #include "app/correlation_window.h"
 #include "app/listing_window.h"
+#include "app/spin_edit.h"
 #include "support/modal_answer.h"
 #include "views/interface_font.h"
 #include "window_fixture.h"

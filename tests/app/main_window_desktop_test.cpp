@@ -16,8 +16,8 @@
 #include <QtWidgets/QTableWidget>
 
 #include "app/command_line.h"
-#include "output/desktop_opener.h"
 #include "app/listing_window.h"
+#include "output/desktop_opener.h"
 #include "window_fixture.h"
 
 namespace {

@@ -15,8 +15,8 @@
 
 #include <map>
 
-#include "app/spin_edit.h"
 #include "app/listing_window.h"
+#include "app/spin_edit.h"
 #include "settings/ini_file.h"
 #include "support/full_disk.h"
 #include "views/grid_view.h"
@@ -357,8 +357,9 @@ TEST_F(MainWindow, UnwritableSettingsAreReportedOnceAndDoNotStopClosing) {
 // A full disk at close: the settings file keeps every byte, and the warning
 // says why and where.
 TEST_F(MainWindow, AFullDiskAtCloseKeepsTheSettingsFileAndSaysWhy) {
-  writeConfig("[--  Recent files  --]\nFile1=/data/pairs.txt\n[--  Component  --]\n"
-              "RootModul*Form1.SpEdMinIntTestH=77\n");
+  writeConfig(
+      "[--  Recent files  --]\nFile1=/data/pairs.txt\n[--  Component  --]\n"
+      "RootModul*Form1.SpEdMinIntTestH=77\n");
   start();
   const QByteArray before = configText();
   SeenDialog warning, question;

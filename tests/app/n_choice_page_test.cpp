@@ -193,9 +193,9 @@ TEST_F(NChoicePageTest, RowAtTheComputedNIsTheDependencePages) {
   const int row = 12 - 3;
   EXPECT_EQ(table.cell(4, row), dependence.cell(1, 1)) << "chi2";
   EXPECT_EQ(table.cell(6, row), dependence.cell(2, 1)) << "its p-value";
-  EXPECT_EQ(table.cell(7, row), dependence.cell(1, 3)) << "G";
-  EXPECT_EQ(table.cell(9, row), dependence.cell(1, 4)) << "V";
-  EXPECT_EQ(table.cell(11, row), dependence.cell(1, 6)) << "NMI";
+  EXPECT_EQ(table.cell(7, row), dependence.cell(1, 4)) << "G";
+  EXPECT_EQ(table.cell(9, row), dependence.cell(1, 5)) << "V";
+  EXPECT_EQ(table.cell(11, row), dependence.cell(1, 8)) << "NMI";
 }
 
 TEST_F(NChoicePageTest, ANewDataSetRefillsItAndAFailedOneHidesIt) {

@@ -23,13 +23,13 @@
 #include <random>
 
 #include "app/about_window.h"
-#include "app/spin_edit.h"
 #include "app/correlation_window.h"
-#include "views/sweep_pages.h"
+#include "app/spin_edit.h"
 #include "settings/ini_file.h"
 #include "views/chart_toolbar.h"
 #include "views/grid_view.h"
 #include "views/histogram1d_page.h"
+#include "views/sweep_pages.h"
 #include "window_fixture.h"
 
 namespace {
