@@ -118,10 +118,14 @@ struct MonteCarloChi2 {
 inline constexpr std::uint64_t kMonteCarloSeed = 0x5eed0159u;
 
 // A table of whole counts as tableDependence takes it, empty rows and columns
-// left out. `progress(done, total)` is called every few hundred tables;
-// returning false stops, and the p-value is that of the tables drawn so far.
-// Counts that are not whole and non-negative, fewer than two rows or columns
-// left, or a total beyond 10^7 leave the p-value not defined.
+// left out. The tables are drawn in blocks of 250 on every core, each block
+// with a std::mt19937_64 of its own seeded from `seed` and the block's number,
+// so that the same seed gives the same p-value on any machine.
+// `progress(done, total)` is called on the calling thread every few hundred
+// tables and once all are drawn; returning false stops the run, and the
+// p-value is that of the tables drawn by then. Counts that are not whole and
+// non-negative, fewer than two rows or columns left, or a total beyond 10^7
+// leave the p-value not defined.
 MonteCarloChi2 chi2MonteCarlo(const std::vector<std::vector<double>>& counts, int tables = 10000,
                               std::uint64_t seed = kMonteCarloSeed,
                               const std::function<bool(int, int)>& progress = {});

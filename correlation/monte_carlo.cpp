@@ -231,7 +231,14 @@ Drawn drawInBlocks(const RandomTables& generator, double reach, int tables, std:
   } catch (const std::system_error&) {
     // No more threads: the ones started and this one draw every block.
   }
-  drawBlocks(generator, true);
+  try {
+    drawBlocks(generator, true);
+  } catch (...) {
+    // The callback threw: the helpers finish their blocks before it goes on.
+    stop = true;
+    for (std::thread& helper : helpers) helper.join();
+    throw;
+  }
   for (std::thread& helper : helpers) helper.join();
   Drawn result{done, reached, done < tables};
   if (!result.stopped && progress) progress(tables, tables);

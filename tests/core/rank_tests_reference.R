@@ -85,8 +85,9 @@ for (n in c(100, 500, 1289, 1290, 1291)) {
   s <- tie_free_ranks(n, if (n == 1290) 0.2 else 0.05)
   cases <- c(cases, rank_case(sprintf("ranks n = %d", n), s$x, s$y))
 }
-# The three cases of the bug report: exact p-values where the asymptotic ones
-# were given.
+# Small samples whose exact p-values lie far from the asymptotic ones (R:
+# Kendall 0.061 for n = 8, Spearman 0.103 for n = 6, Kendall 1 for n = 3), and
+# perfect agreement, where S = 0 and T = n (n - 1) / 2.
 cases <- c(cases,
            rank_case("Kendall n = 8 (tau 4/7)", 1:8, c(3, 2, 1, 5, 4, 8, 6, 7)),
            rank_case("Spearman n = 6 (rho 27/35)", 1:6, c(1, 3, 2, 5, 6, 4)),
