@@ -37,9 +37,8 @@ DependenceTexts lookUp(bool cz) {
         "dependence.tableRow.lowCells"},
        cz);
   fill(d.methods,
-       {"dependence.method.notDefined", "dependence.method.exact", "dependence.method.edgeworth",
-        "dependence.method.t", "dependence.method.normal", "dependence.method.chiSquared",
-        "dependence.method.monteCarlo"},
+       {"dependence.method.exact", "dependence.method.edgeworth", "dependence.method.t",
+        "dependence.method.normal", "dependence.method.chiSquared", "dependence.method.monteCarlo"},
        cz);
   d.monteCarloError = composedText("dependence.monteCarloError", cz);
   d.monteCarloStatus = composedText("dependence.monteCarloStatus", cz);

@@ -21,8 +21,8 @@ struct DependenceTexts {
   std::array<QString, 4> tableHeadings;  // corner, value, p-value, method
   // chi2, chi2 by Monte Carlo, dof, G, V, corrected V, MI, NMI, low cells
   std::array<QString, 9> tableRows;
-  // How a p-value was found, in the order of PMethod.
-  std::array<QString, 7> methods;
+  // How a p-value was found, in the order of PMethod from Exact on.
+  std::array<QString, 6> methods;
   QString monteCarloError;   // %1: the standard error of the Monte Carlo p
   QString monteCarloStatus;  // %1: per cent of the tables drawn
   QString belowSmallest;     // %1: the smallest positive double

@@ -420,7 +420,6 @@ static const std::vector<InterfaceText>& mainTexts() {
        u"  χ² Monte Carlo (10000 tabulek)", u"  χ² Monte Carlo (10000 tables)"},
       {0, TextKind::Composed, "dependence.tableRow.cramersVCorrected", 0, 0,
        u"  Cramérovo V s opravou vychýlení", u"  Cramér's V, bias-corrected"},
-      {0, TextKind::Composed, "dependence.method.notDefined", 0, 0, u"", u""},
       {0, TextKind::Composed, "dependence.method.exact", 0, 0, u"  přesná", u"  exact"},
       {0, TextKind::Composed, "dependence.method.edgeworth", 0, 0, u"  Edgeworth", u"  Edgeworth"},
       {0, TextKind::Composed, "dependence.method.t", 0, 0, u"  t", u"  t"},

@@ -110,7 +110,8 @@ QString pText(double p, const DependenceTexts& texts) {
 }
 
 QString methodText(PMethod method, const DependenceTexts& texts) {
-  return texts.methods.at(static_cast<size_t>(method));
+  if (method == PMethod::NotDefined) return QString();
+  return texts.methods.at(static_cast<size_t>(method) - 1);
 }
 
 }  // namespace
@@ -176,6 +177,8 @@ void DependencePage::show(const Dependence& d, const std::vector<BinRuleRow>& ru
                       ? texts.notDefined
                       : texts.lowCells.arg(t.lowExpectedCells, 0, 'f', 0).arg(t.cells()));
   warning_->setText(texts.warning);
+  warning_->setFixedWidth(
+      balancedWidth(warning_->fontMetrics(), warning_->text(), rawCaption_->width()));
   warning_->setVisible(t.lowExpectedWarning());
   monteCarloShown_ = false;
   chi2Defined_ = !std::isnan(t.chi2);

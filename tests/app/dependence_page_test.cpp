@@ -303,6 +303,20 @@ TEST_F(DependencePageTest, Screenshot) {
   selectPage("dependenceSheet");
   QTest::qWait(200);
   QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1000, 620).save(folder + "/page6_n40.png");
+  // Eight pairs without ties: exact p-values, and the Monte Carlo p of a
+  // sparse table, in both languages.
+  window->openRawDataFile(
+      writeRaw("A B\r\n1 2\r\n2 1\r\n3 4\r\n4 3\r\n5 6\r\n6 8\r\n7 5\r\n8 7\r\n", "eight.txt"));
+  window->page6()->takeN(4);
+  for (const char* language : {"cs", "en"}) {
+    if (QByteArray(language) == "en") window->AnglictinaClick();
+    window->VypocetClick();
+    selectPage("dependenceSheet");
+    QTest::qWait(200);
+    QGuiApplication::primaryScreen()
+        ->grabWindow(0, 0, 0, 1000, 620)
+        .save(folder + QStringLiteral("/page6_eight_%1.png").arg(language));
+  }
 }
 
 }  // namespace
