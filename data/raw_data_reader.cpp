@@ -91,22 +91,6 @@ RawDataResult failed(CoreFailure failure) {
   return {std::nullopt, std::move(failure)};
 }
 
-// Characters that cannot be part of a name although they are no blank: control
-// characters (NUL, CR, ...), invisible format characters and spaces other
-// than the blank (the non-breaking space, ...).
-bool invisibleInName(QChar c) {
-  switch (c.category()) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Separator_Space:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // Text of the file as a message quotes it: each character that cannot be seen
 // (but the blank) as its code, "<U+00A0>"; a text longer than kQuotedLength
 // characters cut to its start and "…".
@@ -197,6 +181,21 @@ RawDataResult refusedAsTooManyPairs(RawDataResult partResult) {
 }
 
 }  // namespace
+
+// Control characters (NUL, CR, ...), invisible format characters and every
+// space; the callers let the blank itself through.
+bool invisibleInName(QChar c) {
+  switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+      return true;
+    default:
+      return false;
+  }
+}
 
 bool Testuj(const QString& name) {
   // The characters that can begin a number: one sign, then digits and at most

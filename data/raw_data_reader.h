@@ -71,6 +71,10 @@ void commitRawData(DataModel& model, const RawData& data, int intervalCount);
 // The name test: true when the name (with its trailing blank) begins, after an
 // optional sign, with a number that has a non-zero digit ("12a", "-3", ".5").
 bool Testuj(const QString& name);
+// A character that no name may hold unless it is the blank: control
+// characters (NUL, CR, ...), invisible format characters and every space
+// (the blank among them).
+bool invisibleInName(QChar c);
 
 // Reads one data token as a decimal number ("1,5" and "1.5" alike), the same
 // way in every locale; nothing when it is not a finite decimal number.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 
+#include "data/raw_data_reader.h"
 #include "texts/message_catalogue.h"
 
 namespace varnix {
@@ -80,19 +81,6 @@ QString quotedName(const QString& name) {
   return start + u'…';
 }
 
-bool invisibleOrBlank(QChar c) {
-  switch (c.category()) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Separator_Space:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-      return true;
-    default:
-      return false;
-  }
-}
-
 ImportResult failedImport(CoreFailure failure, ImportCount count) {
   return {std::nullopt, std::move(failure), std::move(count)};
 }
@@ -108,10 +96,9 @@ ImportResult importPairs(const CellTable& table, const ImportChoices& choices) {
   ImportCount count = scanRows(table, choices, &pairs);
   if (count.usableRows == 0) return failedImport(CoreFailure::plain(msg::kNoUsableRows), count);
   if (choices.limit == RowLimit::None && count.usableRows > kMaxPrvku)
-    return failedImport(
-        CoreFailure::suffixed(msg::kTooManyPairs, QString::number(kMaxPrvku))
-            .because(msg::kUsableRowCount, {QString::number(count.usableRows)}),
-        count);
+    return failedImport(CoreFailure::suffixed(msg::kTooManyPairs, QString::number(kMaxPrvku))
+                            .because(msg::kUsableRowCount, {QString::number(count.usableRows)}),
+                        count);
   if (choices.limit != RowLimit::None) {
     const auto wanted = std::size_t(std::clamp<qsizetype>(choices.limitCount, 1, kMaxPrvku));
     if (pairs.size() > wanted) {
@@ -155,18 +142,17 @@ QString skipReasonText(SkipReason reason) {
 
 QString columnLetter(int column) {
   QString letters;
-  for (int c = column + 1; c > 0; c = (c - 1) / 26)
-    letters.prepend(QChar(u'A' + (c - 1) % 26));
+  for (int c = column + 1; c > 0; c = (c - 1) / 26) letters.prepend(QChar(u'A' + (c - 1) % 26));
   return letters;
 }
 
 QString quantityName(const QString& headerText, int column) {
   qsizetype first = 0, last = headerText.size();
-  while (first < last && invisibleOrBlank(headerText[first])) ++first;
-  while (last > first && invisibleOrBlank(headerText[last - 1])) --last;
+  while (first < last && invisibleInName(headerText[first])) ++first;
+  while (last > first && invisibleInName(headerText[last - 1])) --last;
   QString name = headerText.mid(first, last - first);
   for (QChar& c : name)
-    if (invisibleOrBlank(c)) c = u'_';
+    if (invisibleInName(c)) c = u'_';
   if (name.isEmpty() || Testuj(name + u' ')) return columnLetter(column);
   return name;
 }

@@ -17,6 +17,7 @@
 #include "data/table_models.h"
 #include "numerva/numerva.h"
 #include "output/spreadsheet.h"
+#include "sheet_recorder.h"
 #include "views/dependence_page.h"
 #include "window_fixture.h"
 
@@ -24,35 +25,14 @@ namespace {
 
 using namespace varnix;
 
-// Records the cells the printout writes.
-struct Sheet {
-  QString name;
-  std::map<std::pair<int, int>, QString> cells;
-};
-
-class SheetRecorder : public SpreadsheetApplication {
- public:
-  explicit SheetRecorder(Sheet& sheet) : sheet_(sheet) {}
-  void setVisible(bool) override {}
-  void addWorkbook(int) override {}
-  void setSheetName(const QString& name) override { sheet_.name = name; }
-  void setCell(int row, int column, const QString& text) override {
-    sheet_.cells[{row, column}] = text;
-  }
-  bool release() override { return true; }
-
- private:
-  Sheet& sheet_;
-};
+using apptest::Sheet;
 
 // Thirty measured pairs, computed with N = 5.
 class DependencePageTest : public apptest::WindowTest {
  protected:
   varnix::WindowEnvironment environment() {
     varnix::WindowEnvironment env = WindowTest::environment();
-    env.spreadsheet = [this]() -> std::unique_ptr<SpreadsheetApplication> {
-      return std::make_unique<SheetRecorder>(sheet);
-    };
+    env.spreadsheet = apptest::recordInto(sheet);
     return env;
   }
   void SetUp() override {

@@ -1,9 +1,13 @@
 // Small data sets for the core tests, loaded the way a file is.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -15,6 +19,20 @@
 namespace coretest {
 
 using Pairs = std::vector<std::pair<double, double>>;
+
+// Agreement with a reference number: 1e-9 relative, or `nearZero` absolute
+// for a value that is 0 in exact arithmetic (and comes out as a few units of
+// rounding) or that underflows; NaN exactly where the reference has NaN.
+inline void expectNear(double actual, double expected, const char* what, double nearZero) {
+  if (std::isnan(expected)) {
+    EXPECT_TRUE(std::isnan(actual)) << what << " " << actual;
+    return;
+  }
+  const double difference = std::fabs(actual - expected);
+  EXPECT_TRUE(difference <= 1e-9 * std::max(std::fabs(actual), std::fabs(expected)) ||
+              difference <= nearZero)
+      << what << ": " << actual << " expected " << expected;
+}
 
 inline QByteArray rawFile(const Pairs& pairs, const char* title = "X Y") {
   QByteArray text = QByteArray(title) + "\r\n";

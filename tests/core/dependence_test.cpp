@@ -41,25 +41,12 @@ namespace {
 // Statistics: 1e-9 relative; a value that is 0 in exact arithmetic may come
 // out as a few units of rounding on either side.
 void expectStatistic(double actual, double expected, const char* what) {
-  if (std::isnan(expected)) {
-    EXPECT_TRUE(std::isnan(actual)) << what << " " << actual;
-    return;
-  }
-  const double difference = std::fabs(actual - expected);
-  EXPECT_TRUE(difference <= 1e-9 * std::max(std::fabs(actual), std::fabs(expected)) ||
-              difference <= 1e-15)
-      << what << ": " << actual << " expected " << expected;
+  coretest::expectNear(actual, expected, what, 1e-15);
 }
 
 // p-values: 1e-9 relative or 1e-300 absolute.
 void expectP(double actual, double expected, const char* what) {
-  if (std::isnan(expected)) {
-    EXPECT_TRUE(std::isnan(actual)) << what << " " << actual;
-    return;
-  }
-  const double difference = std::fabs(actual - expected);
-  EXPECT_TRUE(difference <= 1e-9 * std::fabs(expected) || difference <= 1e-300)
-      << what << ": " << actual << " expected " << expected;
+  coretest::expectNear(actual, expected, what, 1e-300);
 }
 
 std::unique_ptr<DataModel> modelOf(const ReferenceCase& c) {

@@ -41,21 +41,12 @@ struct ReferenceCase {
 
 namespace {
 
-// 1e-9 relative, absolute for values near 0 (a value that is 0 in exact
-// arithmetic may come out as a few units of rounding).
-void expectClose(double actual, double expected, const char* what, double nearZero = 1e-12) {
-  if (std::isnan(expected)) {
-    EXPECT_TRUE(std::isnan(actual)) << what << " " << actual;
-    return;
-  }
-  const double difference = std::fabs(actual - expected);
-  EXPECT_TRUE(difference <= 1e-9 * std::max(std::fabs(actual), std::fabs(expected)) ||
-              difference <= nearZero)
-      << what << ": " << actual << " expected " << expected;
+void expectClose(double actual, double expected, const char* what) {
+  coretest::expectNear(actual, expected, what, 1e-12);
 }
 
 void expectP(double actual, double expected, const char* what) {
-  expectClose(actual, expected, what, 1e-300);
+  coretest::expectNear(actual, expected, what, 1e-300);
 }
 
 void expectSameNumber(double actual, double expected, const char* what) {

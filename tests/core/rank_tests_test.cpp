@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/core_fixture.h"
 #include "core/rank_tests_reference.h"
 #include "correlation/dependence.h"
 #include "correlation/rank_tests.h"
@@ -36,13 +37,7 @@ const char* methodName(PMethod method) {
 
 // 1e-9 relative, or 1e-300 absolute for p-values that underflow.
 void expectClose(double actual, double expected, const char* what) {
-  if (std::isnan(expected)) {
-    EXPECT_TRUE(std::isnan(actual)) << what << " " << actual;
-    return;
-  }
-  const double difference = std::fabs(actual - expected);
-  EXPECT_TRUE(difference <= 1e-9 * std::fabs(expected) || difference <= 1e-300)
-      << what << ": " << actual << " expected " << expected;
+  coretest::expectNear(actual, expected, what, 1e-300);
 }
 
 // R's numbers for tie-free samples of n = 3 .. 50 and up to 1291 (both

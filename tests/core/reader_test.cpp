@@ -138,7 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
                    nameRefused(1, "X<U+0001> ")},
         ReaderCase{"zero-width space in a name", "X \xE2\x80\x8BY\r\n1 2\r\n",
                    nameRefused(2, "<U+200B>Y ")},
-        ReaderCase{"letters with accents are names", "\xC4\x8D" "as \xC3\xBAhel\r\n1 2\r\n", ""},
+        ReaderCase{"letters with accents are names",
+                   "\xC4\x8D"
+                   "as \xC3\xBAhel\r\n1 2\r\n",
+                   ""},
         ReaderCase{"very long line", "X Y\r\n1 " + QByteArray(100000, '7') + "\r\n",
                    rowError(1, '(' + cut("1 " + QString(38, u'7')) + ')', kLineTooLong)},
         ReaderCase{"very long title", QByteArray(5000, 'A') + " B\r\n1 2\r\n",

@@ -47,7 +47,8 @@ TEST(SafeWrite, EveryFailureKeepsTheOldFileAndNamesTheReason) {
     ASSERT_TRUE(failure);
     EXPECT_EQ(writeErrorOf(target, *failure).text(),
               "Write error ! File chart.png ( the file is larger than the system allows in the "
-              "folder " + folder + " )");
+              "folder " +
+                  folder + " )");
   }
   EXPECT_EQ(contents(target), old);
   EXPECT_EQ(filesIn(dir.path()), QStringList{"chart.png"});
@@ -79,9 +80,10 @@ TEST(SafeWrite, EveryFailureKeepsTheOldFileAndNamesTheReason) {
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->code, EACCES);
     NastavCestinu(true);
-    EXPECT_TRUE(writeErrorOf("a.dis", *failure).text().endsWith(
-        QString::fromUtf16(u"( chybí oprávnění zapisovat do složky ") +
-        QDir::toNativeSeparators(dir.filePath("locked")) + " )"));
+    EXPECT_TRUE(writeErrorOf("a.dis", *failure)
+                    .text()
+                    .endsWith(QString::fromUtf16(u"( chybí oprávnění zapisovat do složky ") +
+                              QDir::toNativeSeparators(dir.filePath("locked")) + " )"));
     NastavCestinu(false);
   }
 }
