@@ -1,8 +1,8 @@
 // Times the main window with 10000 pairs: the open and compute commands until
 // the window has painted its tables; both sweeps, how often their graph
 // repaints and how soon Break asks its question; page 3 in front (compute, the
-// switch of views, turning the towers); and the resident memory. Run under a
-// display (Xvfb):
+// switch of views, turning the towers); pages 6 and 7 shown at N = 150; and
+// the resident memory. Run under a display (Xvfb):
 //   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/bin/window_timing
 #include <QtCharts/QChartView>
 #include <QtCore/QElapsedTimer>
@@ -29,6 +29,7 @@
 #include "bench_data.h"
 #include "data/table_models.h"
 #include "output/spreadsheet.h"
+#include "views/dependence_page.h"
 #include "views/histogram2d_page.h"
 #include "views/joint_map.h"
 #include "views/n_choice_page.h"
@@ -277,6 +278,22 @@ int main(int argc, char* argv[]) {
     choicePage = std::min(choicePage, timer.nsecsElapsed() / 1e6);
   }
 
+  // Page 6 at N = 150, where most cells expect fewer than 5 pairs: from the
+  // click on its tab until the Monte Carlo p-value (10000 tables) is shown.
+  double dependencePage = 1e9;
+  bool monteCarloShown = true;
+  for (int run = 0; run < 3; ++run) {
+    showPage3();
+    untilDrawn([&] { window.VypocetClick(); });
+    QElapsedTimer timer;
+    timer.start();
+    tabs->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("dependenceSheet")));
+    QApplication::processEvents();
+    window.page6()->repaint();
+    dependencePage = std::min(dependencePage, timer.nsecsElapsed() / 1e6);
+    monteCarloShown = monteCarloShown && window.page6()->monteCarloShown();
+  }
+
   // The largest printout: independent view, N = 150, every cell listed.
   window.page2D()->CBZavVel()->setChecked(false);
   window.page2D()->CBNulPrv2()->setChecked(false);
@@ -338,6 +355,8 @@ int main(int argc, char* argv[]) {
   std::printf("page 3, turning the towers at N = 150: %.1f frames per second\n", framesPerSecond);
   std::printf("page 7 shown with 10000 pairs, filled and painted: %.0f ms (best of 5)\n",
               choicePage);
+  std::printf("page 6 shown at N = 150 with the Monte Carlo p-value: %.0f ms (best of 3)%s\n",
+              dependencePage, monteCarloShown ? "" : ", but the p-value was not shown");
   std::printf("resident memory at start: %.0f MB\n", rssAtStart);
   std::printf("resident memory after computing N = 150 on page 3: %.0f MB\n", rssAt150);
   std::printf("resident memory after 13 computes, 7 sweeps and turning: %.0f MB\n", rssRepeated);

@@ -103,7 +103,8 @@ struct Dependence {
 Dependence dependenceOf(const DataModel& model);
 
 // The Monte Carlo p-value of the chi-squared test of independence: random
-// tables with the observed margins (Patefield's algorithm AS 159), p = (1 +
+// tables with the observed margins (Patefield's algorithm AS 159, or for
+// tables with many cells and few counts, Boyett's shuffle), p = (1 +
 // the tables whose chi-squared reaches the observed one) / (tables + 1) as R's
 // chisq.test(simulate.p.value = TRUE) counts them, and its standard error
 // sqrt(p (1 - p) / tables).
@@ -117,18 +118,26 @@ struct MonteCarloChi2 {
 // The fixed seed that makes the Monte Carlo p-value repeat.
 inline constexpr std::uint64_t kMonteCarloSeed = 0x5eed0159u;
 
+// How the random tables are drawn. Both give every table with its probability
+// under independence; the cheaper one for the table's shape by default.
+enum class TableDrawing {
+  Cheaper,
+  ByCells,      // cell by cell from its hypergeometric law (Patefield)
+  ByShuffling,  // the columns of the counts shuffled against their rows (Boyett)
+};
+
 // A table of whole counts as tableDependence takes it, empty rows and columns
 // left out. The tables are drawn in blocks of 250 on every core, each block
 // with a std::mt19937_64 of its own seeded from `seed` and the block's number,
-// so that the same seed gives the same p-value on any machine.
-// `progress(done, total)` is called on the calling thread every few hundred
-// tables and once all are drawn; returning false stops the run, and the
-// p-value is that of the tables drawn by then. Counts that are not whole and
-// non-negative, fewer than two rows or columns left, or a total beyond 10^7
-// leave the p-value not defined.
+// so that the same seed gives the same p-value on any machine (the drawing
+// chosen depends only on the table). `progress(done, total)` is called on the calling thread every
+// few hundred tables and once all are drawn; returning false stops the run, and the p-value is that
+// of the tables drawn by then. Counts that are not whole and non-negative, fewer than two rows or
+// columns left, or a total beyond 10^7 leave the p-value not defined.
 MonteCarloChi2 chi2MonteCarlo(const std::vector<std::vector<double>>& counts, int tables = 10000,
                               std::uint64_t seed = kMonteCarloSeed,
-                              const std::function<bool(int, int)>& progress = {});
+                              const std::function<bool(int, int)>& progress = {},
+                              TableDrawing drawing = TableDrawing::Cheaper);
 // The same for the two-dimensional histogram of a computed model at the N it
 // was computed for (not defined for fewer than 3 pairs, as dependenceOf).
 MonteCarloChi2 chi2MonteCarloOf(const DataModel& model,

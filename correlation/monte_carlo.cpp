@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numeric>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "correlation/dependence.h"
 
@@ -42,7 +44,18 @@ class RandomTables::Chi2Sum {
   double sum_ = 0;
 };
 
-RandomTables::RandomTables(const std::vector<int>& rowSums, const std::vector<int>& columnSums)
+namespace {
+
+// Rough costs in nanoseconds, measured with core_bench's BM_RandomTable on
+// 10000 pairs: a cell of a sparse table drawn by cells (16 at N = 150, more
+// in denser tables), a unit shuffled (6.5 at any N).
+constexpr double kCellCost = 16;
+constexpr double kUnitCost = 6.5;
+
+}  // namespace
+
+RandomTables::RandomTables(const std::vector<int>& rowSums, const std::vector<int>& columnSums,
+                           TableDrawing drawing)
     : rowOrder_(rowSums.size()), columnOrder_(columnSums.size()) {
   std::iota(rowOrder_.begin(), rowOrder_.end(), 0);
   std::iota(columnOrder_.begin(), columnOrder_.end(), 0);
@@ -61,6 +74,22 @@ RandomTables::RandomTables(const std::vector<int>& rowSums, const std::vector<in
   inverse_ = std::move(inverse);
   for (int sum : rowSums_) rowShare_.push_back(static_cast<double>(sum) / total_);
   columnLeft_.resize(columnSums_.size());
+
+  if (drawing == TableDrawing::Cheaper)
+    drawing = kUnitCost * total_ < kCellCost * static_cast<double>(rows()) * columns()
+                  ? TableDrawing::ByShuffling
+                  : TableDrawing::ByCells;
+  drawing_ = drawing;
+  if (drawing_ != TableDrawing::ByShuffling) return;
+  for (int row = 0; row < rows(); ++row) unitRow_.insert(unitRow_.end(), rowSums_[row], row);
+  auto orderedColumns = std::make_shared<std::vector<int>>();
+  for (int column = 0; column < columns(); ++column)
+    orderedColumns->insert(orderedColumns->end(), columnSums_[column], column);
+  unitColumn_ = *orderedColumns;
+  orderedColumns_ = std::move(orderedColumns);
+  shuffled_.assign(static_cast<size_t>(rows()) * columns(), 0);
+  occupiedWords_ = (columns() + 63) / 64;
+  occupied_.assign(static_cast<size_t>(rows()) * occupiedWords_, 0);
 }
 
 // The count of a cell given `rowLeft` counts of its row still to place among
@@ -111,10 +140,45 @@ int RandomTables::drawCell(Uniforms& uniforms, int rowLeft, int column, int tota
   }
 }
 
+// Fisher and Yates's shuffle of the column labels from the last unit down;
+// a unit's label is final once its place is passed, and is counted then. The
+// labels start in their order every time, so the table depends only on the
+// numbers drawn.
+void RandomTables::shuffleCells(Uniforms& uniforms) {
+  std::copy(orderedColumns_->begin(), orderedColumns_->end(), unitColumn_.begin());
+  int* column = unitColumn_.data();
+  const int* row = unitRow_.data();
+  int* cells = shuffled_.data();
+  std::uint64_t* occupied = occupied_.data();
+  const int columns = this->columns();
+  for (int unit = total_ - 1; unit >= 0; --unit) {
+    std::swap(column[unit], column[uniforms.below(static_cast<std::uint32_t>(unit) + 1)]);
+    const int m = column[unit];
+    ++cells[row[unit] * columns + m];
+    occupied[row[unit] * occupiedWords_ + m / 64] |= std::uint64_t{1} << (m % 64);
+  }
+}
+
 // Draws the rows in drawing order: onCell(column, count) for each occupied
 // cell, the columns in drawing order, then onRowEnd().
 template <typename OnCell, typename OnRowEnd>
 void RandomTables::drawCells(Uniforms& uniforms, OnCell onCell, OnRowEnd onRowEnd) {
+  if (drawing_ == TableDrawing::ByShuffling) {
+    shuffleCells(uniforms);
+    // The occupied cells in order, each cleared for the next table.
+    for (int row = 0; row < rows(); ++row) {
+      int* cells = shuffled_.data() + static_cast<size_t>(row) * columns();
+      std::uint64_t* words = occupied_.data() + static_cast<size_t>(row) * occupiedWords_;
+      for (int w = 0; w < occupiedWords_; ++w) {
+        for (std::uint64_t bits = std::exchange(words[w], 0); bits != 0; bits &= bits - 1) {
+          const int m = w * 64 + std::countr_zero(bits);
+          onCell(m, std::exchange(cells[m], 0));
+        }
+      }
+      onRowEnd();
+    }
+    return;
+  }
   const int lastRow = rows() - 1, lastColumn = columns() - 1;
   std::copy(columnSums_.begin(), columnSums_.end(), columnLeft_.begin());
   int below = total_;  // the counts of this row and the rows after it
@@ -248,7 +312,8 @@ Drawn drawInBlocks(const RandomTables& generator, double reach, int tables, std:
 }  // namespace
 
 MonteCarloChi2 chi2MonteCarlo(const std::vector<std::vector<double>>& counts, int tables,
-                              std::uint64_t seed, const std::function<bool(int, int)>& progress) {
+                              std::uint64_t seed, const std::function<bool(int, int)>& progress,
+                              TableDrawing drawing) {
   MonteCarloChi2 result;
   const size_t allRows = counts.size();
   const size_t allColumns = allRows ? counts.front().size() : 0;
@@ -274,7 +339,7 @@ MonteCarloChi2 chi2MonteCarlo(const std::vector<std::vector<double>>& counts, in
   for (size_t j : columnsKept) keptColumnSums.push_back(static_cast<int>(columnSums[j]));
   for (size_t i : rowsKept)
     for (size_t j : columnsKept) observed.push_back(static_cast<int>(counts[i][j]));
-  const RandomTables generator(keptRowSums, keptColumnSums);
+  const RandomTables generator(keptRowSums, keptColumnSums, drawing);
   // A table as far from independence as the observed one counts even when
   // rounding puts its statistic a little below: R's factor 1 - 64 epsilon.
   const double reach =

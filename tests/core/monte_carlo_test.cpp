@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/core_fixture.h"
@@ -17,19 +18,28 @@ namespace {
 using namespace varnix;
 using Table = std::vector<std::vector<double>>;
 
+// Each way of drawing tables is held to the same laws.
+struct Drawing {
+  const char* name;
+  TableDrawing drawing;
+};
+const Drawing kDrawings[] = {{"by cells", TableDrawing::ByCells},
+                             {"by shuffling", TableDrawing::ByShuffling}};
+
 // R's p-value and ours are two estimates from 10000 tables each: they differ
 // by less than 4 standard errors of their difference.
 TEST(MonteCarloChi2AgainstR, WithinFourStandardErrorsOfRsSimulatedPValue) {
-  for (const rank_tests_reference::MonteCarloCase& c : rank_tests_reference::kMonteCarloCases) {
-    SCOPED_TRACE(c.name);
-    const MonteCarloChi2 m = chi2MonteCarlo(c.counts);
-    EXPECT_EQ(m.tables, 10000);
-    EXPECT_FALSE(m.stopped);
-    EXPECT_DOUBLE_EQ(m.standardError, std::sqrt(m.p * (1 - m.p) / 10000));
-    const double rError = std::sqrt(c.p * (1 - c.p) / 10000);
-    EXPECT_LE(std::fabs(m.p - c.p), 4 * std::hypot(m.standardError, rError))
-        << m.p << " against R's " << c.p;
-  }
+  for (const rank_tests_reference::MonteCarloCase& c : rank_tests_reference::kMonteCarloCases)
+    for (const Drawing& d : kDrawings) {
+      SCOPED_TRACE(std::string(c.name) + ", " + d.name);
+      const MonteCarloChi2 m = chi2MonteCarlo(c.counts, 10000, kMonteCarloSeed, {}, d.drawing);
+      EXPECT_EQ(m.tables, 10000);
+      EXPECT_FALSE(m.stopped);
+      EXPECT_DOUBLE_EQ(m.standardError, std::sqrt(m.p * (1 - m.p) / 10000));
+      const double rError = std::sqrt(c.p * (1 - c.p) / 10000);
+      EXPECT_LE(std::fabs(m.p - c.p), 4 * std::hypot(m.standardError, rError))
+          << m.p << " against R's " << c.p;
+    }
 }
 
 TEST(MonteCarloChi2, TheSameSeedRepeatsTheNumberAndAnotherSeedDrawsAnew) {
@@ -135,80 +145,97 @@ TEST(RandomTables, EveryTableHasTheMargins) {
       {{3, 5}, {4, 4}},         {{1, 1, 1, 1, 1}, {2, 3}},     {{10, 2, 1}, {1, 1, 1, 1, 9}},
       {{200, 200}, {150, 250}}, {{40, 1, 30, 2}, {50, 20, 3}},
   };
-  for (const Margins& m : shapes) {
-    RandomTables tables(m.rows, m.columns);
-    Uniforms uniforms(7);
-    std::vector<int> cells;
-    for (int k = 0; k < 200; ++k) {
-      tables.draw(uniforms, cells);
-      const int columns = static_cast<int>(m.columns.size());
-      for (size_t i = 0; i < m.rows.size(); ++i) {
-        int sum = 0;
-        for (int j = 0; j < columns; ++j) {
-          ASSERT_GE(cells[i * columns + j], 0);
-          sum += cells[i * columns + j];
+  for (const Drawing& d : kDrawings)
+    for (const Margins& m : shapes) {
+      SCOPED_TRACE(d.name);
+      RandomTables tables(m.rows, m.columns, d.drawing);
+      Uniforms uniforms(7);
+      std::vector<int> cells;
+      for (int k = 0; k < 200; ++k) {
+        tables.draw(uniforms, cells);
+        const int columns = static_cast<int>(m.columns.size());
+        for (size_t i = 0; i < m.rows.size(); ++i) {
+          int sum = 0;
+          for (int j = 0; j < columns; ++j) {
+            ASSERT_GE(cells[i * columns + j], 0);
+            sum += cells[i * columns + j];
+          }
+          ASSERT_EQ(sum, m.rows[i]) << "row " << i;
         }
-        ASSERT_EQ(sum, m.rows[i]) << "row " << i;
-      }
-      for (int j = 0; j < columns; ++j) {
-        int sum = 0;
-        for (size_t i = 0; i < m.rows.size(); ++i) sum += cells[i * columns + j];
-        ASSERT_EQ(sum, m.columns[j]) << "column " << j;
+        for (int j = 0; j < columns; ++j) {
+          int sum = 0;
+          for (size_t i = 0; i < m.rows.size(); ++i) sum += cells[i * columns + j];
+          ASSERT_EQ(sum, m.columns[j]) << "column " << j;
+        }
       }
     }
-  }
 }
 
 // Under independence a cell of a table with fixed margins is hypergeometric:
 // the frequencies of the corner of a small table match its probabilities,
 // and a corner with a large mean its mean and variance.
 TEST(RandomTables, TheCellsFollowTheirHypergeometricLaw) {
-  // Rows 3 and 5, columns 4 and 4: Pr[corner = k] = C(4, k) C(4, 3 - k) / C(8, 3).
-  const double small[] = {4 / 56.0, 24 / 56.0, 24 / 56.0, 4 / 56.0};
-  RandomTables smallTables({3, 5}, {4, 4});
-  Uniforms uniforms(11);
-  std::vector<int> cells;
-  const int draws = 40000;
-  std::vector<int> seen(4, 0);
-  for (int k = 0; k < draws; ++k) {
-    smallTables.draw(uniforms, cells);
-    ++seen[cells[0]];
-  }
-  for (int k = 0; k < 4; ++k) {
-    const double expected = draws * small[k];
-    EXPECT_NEAR(seen[k], expected, 5 * std::sqrt(expected * (1 - small[k]))) << "corner " << k;
-  }
+  for (const Drawing& d : kDrawings) {
+    SCOPED_TRACE(d.name);
+    // Rows 3 and 5, columns 4 and 4: Pr[corner = k] = C(4, k) C(4, 3 - k) / C(8, 3).
+    const double small[] = {4 / 56.0, 24 / 56.0, 24 / 56.0, 4 / 56.0};
+    RandomTables smallTables({3, 5}, {4, 4}, d.drawing);
+    Uniforms uniforms(11);
+    std::vector<int> cells;
+    const int draws = 40000;
+    std::vector<int> seen(4, 0);
+    for (int k = 0; k < draws; ++k) {
+      smallTables.draw(uniforms, cells);
+      ++seen[cells[0]];
+    }
+    for (int k = 0; k < 4; ++k) {
+      const double expected = draws * small[k];
+      EXPECT_NEAR(seen[k], expected, 5 * std::sqrt(expected * (1 - small[k]))) << "corner " << k;
+    }
 
-  // Rows 200 and 200, columns 150 and 250: mean 75, variance
-  // 200 * 150/400 * 250/400 * 200/399.
-  RandomTables largeTables({200, 200}, {150, 250});
-  double sum = 0, squares = 0;
-  for (int k = 0; k < draws; ++k) {
-    largeTables.draw(uniforms, cells);
-    sum += cells[0];
-    squares += static_cast<double>(cells[0]) * cells[0];
+    // Rows 200 and 200, columns 150 and 250: mean 75, variance
+    // 200 * 150/400 * 250/400 * 200/399.
+    RandomTables largeTables({200, 200}, {150, 250}, d.drawing);
+    double sum = 0, squares = 0;
+    for (int k = 0; k < draws; ++k) {
+      largeTables.draw(uniforms, cells);
+      sum += cells[0];
+      squares += static_cast<double>(cells[0]) * cells[0];
+    }
+    const double mean = sum / draws, variance = squares / draws - mean * mean;
+    const double expectedVariance = 200 * 150 / 400.0 * 250 / 400.0 * 200 / 399.0;
+    EXPECT_NEAR(mean, 75, 5 * std::sqrt(expectedVariance / draws));
+    EXPECT_NEAR(variance / expectedVariance, 1, 0.05);
   }
-  const double mean = sum / draws, variance = squares / draws - mean * mean;
-  const double expectedVariance = 200 * 150 / 400.0 * 250 / 400.0 * 200 / 399.0;
-  EXPECT_NEAR(mean, 75, 5 * std::sqrt(expectedVariance / draws));
-  EXPECT_NEAR(variance / expectedVariance, 1, 0.05);
 }
 
 // A table drawn is summed as the observed table is, bit for bit, so that
 // drawing the observed table itself counts; and the statistic is Pearson's.
 TEST(RandomTables, TheStatisticOfATableDrawnIsThatOfTheSameTableObserved) {
-  RandomTables tables({12, 4, 3, 2}, {7, 4, 3, 2, 2, 1, 1, 1});
-  std::vector<int> cells;
-  for (std::uint64_t seed = 1; seed <= 50; ++seed) {
-    Uniforms forTable(seed), forStatistic(seed);
-    tables.draw(forTable, cells);
-    const double drawn = tables.drawChi2(forStatistic);
-    EXPECT_EQ(tables.chi2Of(cells), drawn) << "seed " << seed;
-    Table counts(4, std::vector<double>(8, 0.0));
-    for (int i = 0; i < 4; ++i)
-      for (int j = 0; j < 8; ++j) counts[i][j] = cells[i * 8 + j];
-    EXPECT_NEAR(drawn, tableDependence(counts).chi2, 1e-12 * drawn) << "seed " << seed;
+  for (const Drawing& d : kDrawings) {
+    SCOPED_TRACE(d.name);
+    RandomTables tables({12, 4, 3, 2}, {7, 4, 3, 2, 2, 1, 1, 1}, d.drawing);
+    std::vector<int> cells;
+    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+      Uniforms forTable(seed), forStatistic(seed);
+      tables.draw(forTable, cells);
+      const double drawn = tables.drawChi2(forStatistic);
+      EXPECT_EQ(tables.chi2Of(cells), drawn) << "seed " << seed;
+      Table counts(4, std::vector<double>(8, 0.0));
+      for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 8; ++j) counts[i][j] = cells[i * 8 + j];
+      EXPECT_NEAR(drawn, tableDependence(counts).chi2, 1e-12 * drawn) << "seed " << seed;
+    }
   }
+}
+
+// Many pairs in few cells are drawn by cells, few pairs in many cells by
+// shuffling, and an explicit choice is kept.
+TEST(RandomTables, TheCheaperDrawingFollowsTheShape) {
+  const std::vector<int> ones(100, 1);
+  EXPECT_EQ(RandomTables({400, 600}, {500, 500}).drawing(), TableDrawing::ByCells);
+  EXPECT_EQ(RandomTables(ones, ones).drawing(), TableDrawing::ByShuffling);
+  EXPECT_EQ(RandomTables(ones, ones, TableDrawing::ByCells).drawing(), TableDrawing::ByCells);
 }
 
 }  // namespace
