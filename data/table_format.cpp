@@ -32,4 +32,8 @@ QString StrNaCarku5(double x) {
   return text;
 }
 
+QString generalForm(double x, int digits) {
+  return numerva::detail::formatGeneral(x, digits, u'.');
+}
+
 }  // namespace varnix

@@ -15,4 +15,10 @@ QString StrNaCarku4(double x);
 // " -" for a text that contains "0.000000".
 QString StrNaCarku5(double x);
 
+// `x` with up to `digits` significant digits and a point, with an exponent
+// only where plain digits would need more than `digits` places or four zeros
+// after the point ("3.6E-6", "1.25E15", "0.0025"): the form five-decimal
+// tables switch to for values too large for them.
+QString generalForm(double x, int digits);
+
 }  // namespace varnix

@@ -2,6 +2,8 @@
 
 #include <QtCore/QFileInfo>
 
+#include <cmath>
+
 #include "data/histogram.h"
 #include "data/table_format.h"
 #include "data/text_codec.h"
@@ -38,11 +40,29 @@ QString disBound(double value) {
   return StrNaCarku4(value).remove(u' ');
 }
 
+DisBounds disBounds(double min, double max, int classes) {
+  DisBounds bounds{disBound(min), disBound(max)};
+  // How far the five decimals may move a bound: a thousandth of a class, or of
+  // the value itself when all values are equal.
+  const double width = classes > 0 ? (max - min) / classes : 0;
+  const auto moved = [&](double value, const QString& text) {
+    const double tolerance = (width > 0 ? width : std::fabs(value)) / 1000;
+    return std::fabs(text.toDouble() - value) > tolerance;
+  };
+  if (moved(min, bounds.min) || moved(max, bounds.max)) {
+    // The form the files use for values too large for five decimals.
+    bounds.min = generalForm(min, kExponentDigits);
+    bounds.max = generalForm(max, kExponentDigits);
+  }
+  return bounds;
+}
+
 QByteArray disFile1D(const DataModel& model, int k) {
   Lines out;
   addHeader(out, model.Nadpis[k] + u'p', "Type=Discrete");
-  out.add(QStringLiteral("Min=") + disBound(model.MinMax[1][k]));
-  out.add(QStringLiteral("Max=") + disBound(model.MinMax[2][k]));
+  const DisBounds bounds = disBounds(model.MinMax[1][k], model.MinMax[2][k], model.TridaN);
+  out.add(QStringLiteral("Min=") + bounds.min);
+  out.add(QStringLiteral("Max=") + bounds.max);
   out.add(QStringLiteral("Bins=") + QString::number(model.TridaN));
   out.add(QStringLiteral("Total=") + QString::number(model.PocetPrvku));
   out.add(QString());
@@ -56,10 +76,11 @@ QByteArray disFile2D(const DataModel& model) {
   Lines out;
   addHeader(out, model.Nadpis[1] + QStringLiteral("p  -  ") + model.Nadpis[2] + u'p',
             "Type=Discrete2D");
-  out.add(QStringLiteral("Min1=") + disBound(model.MinMax[1][1]));
-  out.add(QStringLiteral("Max1=") + disBound(model.MinMax[2][1]));
-  out.add(QStringLiteral("Min2=") + disBound(model.MinMax[1][2]));
-  out.add(QStringLiteral("Max2=") + disBound(model.MinMax[2][2]));
+  for (int k = 1; k <= 2; ++k) {
+    const DisBounds bounds = disBounds(model.MinMax[1][k], model.MinMax[2][k], model.TridaN);
+    out.add(QStringLiteral("Min%1=").arg(k) + bounds.min);
+    out.add(QStringLiteral("Max%1=").arg(k) + bounds.max);
+  }
   out.add(QStringLiteral("Bins=") + QString::number(model.TridaN * model.TridaN));
   out.add(QStringLiteral("Total=") + QString::number(model.PocetPrvku));
   out.add(QString());

@@ -44,4 +44,18 @@ bool replaceableTarget(const QString& path);
 // A bound as the files write it: StrNaCarku4 without blanks.
 QString disBound(double value);
 
+// The significant digits of a bound written with an exponent.
+inline constexpr int kExponentDigits = 12;
+
+// A quantity's two bounds as a file writes them. Five decimals, as disBound,
+// unless they would move a bound by more than a thousandth of a class width
+// (values of order 1e-4 and smaller, which five decimals round to nothing):
+// then both in the general form with up to 12 significant digits and an
+// exponent where needed (3.6e-6 as "3.6E-6"), as values too large for five
+// decimals are written.
+struct DisBounds {
+  QString min, max;
+};
+DisBounds disBounds(double min, double max, int classes);
+
 }  // namespace varnix

@@ -64,6 +64,44 @@ TEST(DistributionFiles, BoundsKeepAPointAndNoBlank) {
   EXPECT_EQ(disBound(0), "0.00000");
 }
 
+// Five decimals wherever they keep a bound within a thousandth of a class;
+// where they would not (tiny values, which they round to 0.00000), both
+// bounds of that quantity in the general form, which reads back closely.
+TEST(DistributionFiles, BoundsOfTinyValuesKeepTheirSupport) {
+  struct Case {
+    const char* name;
+    double min, max;
+    int classes;
+    const char *minText, *maxText;
+  };
+  const Case cases[] = {
+      {"ordinary", -12.5, 3.25, 10, "-12.50000", "3.25000"},
+      {"rounded within a thousandth", 0.123456, 5.5, 150, "0.12346", "5.50000"},
+      {"equal values", 0.5, 0.5, 4, "0.50000", "0.50000"},
+      {"tiny", 3.6e-6, 9.1e-6, 10, "3.6E-6", "9.1E-6"},
+      {"tiny and negative", -2.5e-7, 1e-7, 32, "-2.5E-7", "1E-7"},
+      {"exact in five decimals", 0.00012, 0.00097, 150, "0.00012", "0.00097"},
+      {"a ten-thousandth", 0.000123456, 0.000987654, 150, "0.000123456", "0.000987654"},
+      {"equal tiny values", 4e-9, 4e-9, 4, "4E-9", "4E-9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DisBounds bounds = disBounds(c.min, c.max, c.classes);
+    EXPECT_EQ(bounds.min, c.minText);
+    EXPECT_EQ(bounds.max, c.maxText);
+  }
+}
+
+// A file of tiny values, as the window and varnix-batch write it.
+TEST(DistributionFiles, TinyValuesWriteTheirBoundsWithAnExponent) {
+  auto model = coretest::computed({{3.6e-6, 1}, {9.1e-6, 2}, {5e-6, 3}, {7e-6, 1.5}}, 4);
+  ASSERT_TRUE(model);
+  const QByteArray twoD = disFile2D(*model), oneD = disFile1D(*model, 1);
+  EXPECT_TRUE(twoD.contains("Min1=3.6E-6\r\nMax1=9.1E-6\r\nMin2=1.00000\r\nMax2=3.00000\r\n"))
+      << twoD.left(200).constData();
+  EXPECT_TRUE(oneD.contains("Min=3.6E-6\r\nMax=9.1E-6\r\n")) << oneD.left(200).constData();
+}
+
 TEST(DistributionFiles, WriteReplacesOnlyWhenComplete) {
   QTemporaryDir dir;
   const QString path = dir.filePath("Histogram1D.dis");
