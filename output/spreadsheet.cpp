@@ -52,21 +52,27 @@ class PointNumbers {
 
 enum class WorkbookResult { Written, Refused, NotWritten };
 
+struct WorkbookOutcome {
+  WorkbookResult result = WorkbookResult::Written;
+  QString refusal;  // the library's reason when it refused the sheet or a cell
+};
+
 // Writes the cells into a workbook of one sheet: Refused when the library
 // refuses the sheet or a cell, NotWritten when the file could not be written.
-WorkbookResult writeWorkbook(const QByteArray& file, const QString& name,
-                             const std::vector<std::vector<QString>>& rows) {
+WorkbookOutcome writeWorkbook(const QByteArray& file, const QString& name,
+                              const std::vector<std::vector<QString>>& rows) {
   const PointNumbers points;
   lxw_workbook* workbook = workbook_new(file.constData());
-  if (!workbook) return WorkbookResult::NotWritten;
+  if (!workbook) return {WorkbookResult::NotWritten, {}};
   const QByteArray sheetName = name.toUtf8();
-  lxw_worksheet* sheet = workbook_add_worksheet(workbook, sheetName.constData());
+  lxw_error error = workbook_validate_sheet_name(workbook, sheetName.constData());
+  lxw_worksheet* sheet =
+      error == LXW_NO_ERROR ? workbook_add_worksheet(workbook, sheetName.constData()) : nullptr;
   QHash<QString, lxw_format*> formats;
   bool ok = sheet != nullptr;
   for (std::size_t r = 0; ok && r < rows.size(); ++r) {
     for (std::size_t c = 0; c < rows[r].size(); ++c) {
       const CellValue value = cellValueOf(rows[r][c]);
-      lxw_error error;
       if (value.isNumber) {
         lxw_format*& format = formats[value.format];
         if (!format) {
@@ -84,8 +90,9 @@ WorkbookResult writeWorkbook(const QByteArray& file, const QString& name,
       ok = error == LXW_NO_ERROR;
     }
   }
-  if (workbook_close(workbook) != LXW_NO_ERROR) return WorkbookResult::NotWritten;
-  return ok ? WorkbookResult::Written : WorkbookResult::Refused;
+  if (workbook_close(workbook) != LXW_NO_ERROR) return {WorkbookResult::NotWritten, {}};
+  if (ok) return {};
+  return {WorkbookResult::Refused, QString::fromUtf8(lxw_strerror(error))};
 }
 
 }  // namespace
@@ -94,8 +101,16 @@ QString acceptableSheetName(const QString& name) {
   QString clean = name;
   for (QChar& c : clean)
     if (QStringLiteral("[]:*?/\\").contains(c)) c = u'_';
+  // 31 characters, a character outside the basic plane counting as one.
+  qsizetype end = 0;
+  for (int characters = 0; end < clean.size() && characters < 31; ++characters)
+    end += clean[end].isHighSurrogate() && end + 1 < clean.size() ? 2 : 1;
+  clean.truncate(end);
+  // A name may neither begin nor end with an apostrophe.
+  while (clean.startsWith(u'\'')) clean.remove(0, 1);
+  while (clean.endsWith(u'\'')) clean.chop(1);
   if (clean.isEmpty()) clean = QStringLiteral("Sheet1");
-  return clean.left(31);
+  return clean;
 }
 
 CellValue cellValueOf(const QString& text) {
@@ -168,12 +183,15 @@ bool XlsxSpreadsheet::release() {
   // the workbook only when complete and on the disk.
   const QString part = path + QStringLiteral(".part");
   errno = 0;
-  const WorkbookResult result = writeWorkbook(QFile::encodeName(part), sheetName_, rows_);
+  const WorkbookOutcome outcome = writeWorkbook(QFile::encodeName(part), sheetName_, rows_);
   const int error = errno;
-  if (result != WorkbookResult::Written) {
+  if (outcome.result != WorkbookResult::Written) {
     QFile::remove(part);
-    if (result == WorkbookResult::NotWritten)
+    if (outcome.result == WorkbookResult::NotWritten)
       failure_ = writeErrorOf(path, writeFailureFor(path, error ? error : EIO));
+    else
+      failure_ = CoreFailure::plain(msg::kWriteError, {QFileInfo(path).fileName()})
+                     .because(msg::kReasonWorkbookRefused, {outcome.refusal});
     return false;
   }
   if (auto failure = replaceWithFinishedFile(part, path)) {

@@ -121,6 +121,8 @@ constexpr Message kMessages[] = {
     // The settings file beside the program that cannot be written.
     {153, u"Soubor nastavení %s nelze zapisovat; změny se ukládají do souboru %s",
      u"The settings file %s cannot be written; changes are saved to the file %s"},
+    {154, u"( knihovna pro zápis sešitů jej odmítla: %s )",
+     u"( the workbook writer refused it: %s )"},
     // Reading raw data: the head of the row error of a line too long (the
     // limit is kMaxLineLength of the reader).
     {160, u"Příliš dlouhý řádek (nejvýše 4096 znaků)", u"Line too long (at most 4096 characters)"},

@@ -93,6 +93,8 @@ inline constexpr int kReasonFileTooLarge = 149;
 inline constexpr int kReasonSystemError = 150;
 inline constexpr int kReasonShortWrite = 151;
 inline constexpr int kReasonSettingsBusy = 152;
+// %s: the workbook library's own text (its sheet name or cell rules).
+inline constexpr int kReasonWorkbookRefused = 154;
 // %s: the settings file beside the program, the file the changes go to.
 inline constexpr int kSettingsGoElsewhere = 153;
 // varnix-batch's refused outputs (%s: the options and the file as given).

@@ -413,8 +413,52 @@ TEST(Workbook, CellValues) {
   EXPECT_FALSE(cellValueOf(" -").isNumber);
   EXPECT_FALSE(cellValueOf("    1 ( 1, 2)").isNumber);
   EXPECT_FALSE(cellValueOf(" NAN").isNumber);
-  EXPECT_EQ(acceptableSheetName("a/b:c"), "a_b_c");
-  EXPECT_EQ(acceptableSheetName(QString(40, u'x')).size(), 31);
+}
+
+// Names a workbook takes: the forbidden characters replaced, 31 characters at
+// most (one outside the basic plane counting as one), no apostrophe at
+// either end, never empty.
+TEST(Workbook, SheetNamesAreMadeAcceptable) {
+  const struct {
+    QString given, taken;
+  } cases[] = {
+      {"a/b:c", "a_b_c"},
+      {QString(40, u'x'), QString(31, u'x')},
+      {"Histogram1D    Wind_speed_in_m's", "Histogram1D    Wind_speed_in_m"},
+      {"'quoted'", "quoted"},
+      {"'''", "Sheet1"},
+      {"", "Sheet1"},
+      {QString(30, u'x') + QString::fromUtf16(u"\U0001D465y"),
+       QString(30, u'x') + QString::fromUtf16(u"\U0001D465")},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(acceptableSheetName(c.given), c.taken) << c.given.toStdString();
+}
+
+// A name whose first 31 characters end in an apostrophe is written; a cell the
+// library refuses (a text over 32767 characters) is a write error with the
+// library's own reason, not the spreadsheet program's failure.
+TEST(Workbook, WhatTheWorkbookWriterRefusesIsNamed) {
+  varnix::NastavCestinu(false);
+  QTemporaryDir dir;
+  XlsxSpreadsheet sheet(dir.path(), [](const QString&) { return true; });
+  sheet.addWorkbook(-4167);
+  sheet.setSheetName("Histogram1D    Wind_speed_in_m's p");
+  sheet.setCell(1, 1, "1.5");
+  EXPECT_TRUE(sheet.release());
+  EXPECT_FALSE(sheet.writeFailure());
+  EXPECT_TRUE(
+      QFileInfo(sheet.writtenFile()).fileName().startsWith("Histogram1D____Wind_speed_in_m-"));
+
+  sheet.setCell(2, 1, QString(40000, u'x'));
+  EXPECT_FALSE(sheet.release());
+  ASSERT_TRUE(sheet.writeFailure());
+  const QString text = sheet.writeFailure()->text();
+  EXPECT_TRUE(text.startsWith("Write error ! File Histogram1D____Wind_speed_in_m-"))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains("( the workbook writer refused it: ")) << text.toStdString();
+  EXPECT_TRUE(text.contains("32,767")) << text.toStdString();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // the first one
 }
 
 TEST_F(Commands, AboutWindowVersionAndPosition) {
