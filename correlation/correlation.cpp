@@ -54,6 +54,17 @@ CoefficientRow Vypocti(const Samples& s, int k, long long poc) {
   return row;
 }
 
+// The independent histogram weighs class pair (i, j) by n_i m_j, which leaves
+// the sample (and its ranks, which follow the classes) without covariance:
+// both coefficients are exactly 0 wherever they are defined. What the library
+// returns beyond that is rounding of the order of 1e-20.
+CoefficientRow withoutRoundingNoise(CoefficientRow row) {
+  constexpr double kNoise = 1e-9;
+  for (double* r : {&row.pearson, &row.spearman})
+    if (std::fabs(*r) < kNoise) *r = 0;
+  return row;
+}
+
 }  // namespace
 
 QString CoefficientRow::pearsonText() const {
@@ -111,14 +122,14 @@ CorrelationRows VypKorelace(const DataModel& model) {
           s.PoleX[k] = model.JednHist[1][i][1];
           s.PoleY[k] = model.JednHist[2][j][1];
         }
-    result.row[3] = Vypocti(s, k, 0);
+    result.row[3] = withoutRoundingNoise(Vypocti(s, k, 0));
     return result;
   }
   for (int i = 1; i <= N; ++i) {
     for (int j = 1; j <= N; ++j) {
       k = (j - 1) * N + i - 1;
       if (k > kMaxVzorku) {
-        result.row[3] = Vypocti(s, k, poc);
+        result.row[3] = withoutRoundingNoise(Vypocti(s, k, poc));
         return result;
       }
       const long long w = weight(i, j);
@@ -129,7 +140,7 @@ CorrelationRows VypKorelace(const DataModel& model) {
       }
     }
   }
-  result.row[3] = Vypocti(s, k, poc);
+  result.row[3] = withoutRoundingNoise(Vypocti(s, k, poc));
   return result;
 }
 

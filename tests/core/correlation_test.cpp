@@ -76,6 +76,10 @@ TEST_P(IndependentSample, ExpandedWeightedOrOverflow) {
   EXPECT_EQ(row3.weighted, c.weighted);
   if (!c.overflow) {
     EXPECT_EQ(row3.entries, c.entries);
+    // The product weights leave no covariance: exactly 0, not rounding noise.
+    EXPECT_EQ(row3.pearson, 0.0);
+    EXPECT_EQ(row3.spearman, 0.0);
+    EXPECT_EQ(row3.pearsonText().toStdString(), " 0.00000E+00");
   }
   EXPECT_FALSE(rows.row[1].overflow);
   EXPECT_FALSE(rows.row[2].overflow);
