@@ -286,6 +286,7 @@ void TForm1::buildPage1(QWidget* page) {
 
   StringGrid1 = new GridView(page);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+  StringGrid1->setWidestHeading(GridView::kNameHeadingWidth);
   StringGrid1->setGridModel(minMaxModel_);
   StringGrid1->setRowHeight(15);
   StringGrid1->setColumnWidths({100, 100, 100});
@@ -296,6 +297,7 @@ void TForm1::buildPage1(QWidget* page) {
   Label2->setObjectName(QStringLiteral("Label2"));
   StringGrid9 = new GridView(page);
   StringGrid9->setObjectName(QStringLiteral("StringGrid9"));
+  StringGrid9->setWidestHeading(GridView::kNameHeadingWidth);
   StringGrid9->setGridModel(rawModel_);
   StringGrid9->setColumnWidths({46, 76, 75});
 
@@ -303,12 +305,13 @@ void TForm1::buildPage1(QWidget* page) {
   Label8->setObjectName(QStringLiteral("Label8"));
   StringGrid2 = new GridView(page);
   StringGrid2->setObjectName(QStringLiteral("StringGrid2"));
+  StringGrid2->setWidestHeading(GridView::kNameHeadingWidth);
   StringGrid2->setGridModel(globalModel_);
   StringGrid2->setColumnWidths({46, 75, 75, 75, 81});
   layoutPage1();
   new PageWatcher(page, [this] { layoutPage1(); });
-  // 1000 pixels is the least width; the window grows when a page needs more
-  // for its texts (a wide face, long quantity names).
+  // 1000 pixels is the least width; the window grows only when a page needs
+  // more for its texts in a wide face (long quantity names are shortened).
   new PageWatcher(this, [this] {
     const int least = std::max(1000, QMainWindow::minimumSizeHint().width());
     if (minimumWidth() != least) setMinimumWidth(least);

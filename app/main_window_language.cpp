@@ -26,6 +26,7 @@
 #include "views/histogram1d_page.h"
 #include "views/histogram2d_page.h"
 #include "views/n_choice_page.h"
+#include "views/short_label.h"
 
 namespace varnix {
 
@@ -279,9 +280,9 @@ void TForm1::DoplnShodne(int form) {
   copyHint(findChild<QWidget*>(QStringLiteral("StringGrid5")),
            findChild<QWidget*>(QStringLiteral("StringGrid4")));
   Prerus1->setText(Prerus->text());
-  if (auto* label5 = page1D_->findChild<QLabel*>(QStringLiteral("Label5")))
-    if (auto* label6 = page1D_->findChild<QLabel*>(QStringLiteral("Label6")))
-      label6->setText(label5->text());
+  if (auto* label5 = page1D_->findChild<ShortLabel*>(QStringLiteral("Label5")))
+    if (auto* label6 = page1D_->findChild<ShortLabel*>(QStringLiteral("Label6")))
+      label6->setWholeText(label5->wholeText());
   minMaxModel_->refresh();
   rawModel_->refresh();
   numerva::Centr(Label2, StringGrid9->x(), StringGrid9->width());

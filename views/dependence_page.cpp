@@ -58,6 +58,7 @@ DependencePage::DependencePage(const DataModel& model, QWidget* parent) : QWidge
   warning_->setStyleSheet(QStringLiteral("QLabel { color: rgb(192, 0, 0); }"));
   binsCaption_ = caption(this, "binRulesCaption");
   binGrid_ = grid(this, "binRulesTable", bins_, {125, 120, 32, 120, 32});
+  binGrid_->setWidestHeading(GridView::kNameHeadingWidth);
   take_ = new QPushButton(this);
   take_->setObjectName(QStringLiteral("takeNButton"));
   take_->setCursor(Qt::PointingHandCursor);

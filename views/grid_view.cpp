@@ -1,19 +1,40 @@
 #include "views/grid_view.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QHelpEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionHeader>
+#include <QtWidgets/QToolTip>
 
 #include "data/table_models.h"
 #include "views/interface_font.h"
 
 namespace varnix {
+namespace {
+
+// A heading row that shortens a heading too long for its column with "…".
+class ShorteningHeader : public QHeaderView {
+ public:
+  explicit ShorteningHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+ protected:
+  void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override {
+    QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    // The style sheet's padding of 2 px a side and the section's border.
+    const int room = sectionSize(logicalIndex) - 5;
+    if (option->fontMetrics.horizontalAdvance(option->text) > room)
+      option->text = option->fontMetrics.elidedText(option->text.trimmed(), Qt::ElideRight, room);
+  }
+};
+
+}  // namespace
 
 GridView::GridView(QWidget* parent) : QTableView(parent) {
+  setHorizontalHeader(new ShorteningHeader(this));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setWordWrap(false);
@@ -40,6 +61,9 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
                     .arg(yellow));
   setRowHeight(17);
   if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(this);
+  // Headings too long for their columns are shortened by the header; the
+  // tooltip shows them whole.
+  horizontalHeader()->viewport()->installEventFilter(this);
 }
 
 void GridView::setGridModel(GridModel* model) {
@@ -57,7 +81,7 @@ void GridView::setGridModel(GridModel* model) {
             for (int s = first; s <= last; ++s) {
               const QString text = model_->headerData(s, orientation).toString();
               if (orientation == Qt::Horizontal)
-                growColumn(s + 1, roomFor(text, true));
+                growColumn(s + 1, headingRoom(text));
               else
                 growColumn(0, roomFor(text, true));
             }
@@ -87,6 +111,21 @@ int GridView::roomFor(const QString& text, bool heading) const {
   return fontMetrics().horizontalAdvance(text) + margin;
 }
 
+int GridView::headingRoom(const QString& text) const {
+  return std::min(roomFor(text, true), widestHeading_);
+}
+
+void GridView::setWidestHeading(int width) {
+  widestHeading_ = width;
+  fitColumns();
+}
+
+QString GridView::shortenedHeading(int column) const {
+  if (!model_ || column < 0 || column >= model_->columnCount()) return {};
+  const QString text = model_->headerData(column, Qt::Horizontal).toString();
+  return roomFor(text, true) > columnWidth(column) ? text : QString();
+}
+
 void GridView::growColumn(int gridColumn, int width) {
   if (gridColumn == 0) {
     if (width > verticalHeader()->width()) verticalHeader()->setFixedWidth(width);
@@ -108,8 +147,11 @@ void GridView::fitColumns() {
     if (model_) {
       const QStringList texts = model_->widestTexts(c);
       for (int i = 0; i < texts.size(); ++i)
-        // The first text is the heading (row 0).
-        width = std::max(width, roomFor(texts[i], i == 0 || c == 0));
+        // The first text is the heading (row 0); the label column's texts
+        // are headings too, shown whole.
+        width = std::max(width, c > 0 && i == 0    ? headingRoom(texts[i])
+                                : c == 0 || i == 0 ? roomFor(texts[i], true)
+                                                   : roomFor(texts[i], false));
     }
     if (c == 0)
       verticalHeader()->setFixedWidth(width);
@@ -150,6 +192,15 @@ QString GridView::cornerText() const {
 }
 
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == horizontalHeader()->viewport() && event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString whole = shortenedHeading(horizontalHeader()->logicalIndexAt(help->pos()));
+    if (whole.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(help->globalPos(), whole.trimmed(), horizontalHeader()->viewport());
+    return true;
+  }
   auto* corner = qobject_cast<QAbstractButton*>(watched);
   if (corner && event->type() == QEvent::Paint) {
     QPainter painter(corner);

@@ -6,6 +6,7 @@
 #include <QtWidgets/QTableView>
 
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 namespace varnix {
@@ -37,6 +38,18 @@ class GridView : public QTableView {
   // The text shown in the corner (cell 0, 0 of the grid).
   QString cornerText() const;
 
+  // The room for a heading that holds a quantity's name, which may be of any
+  // length: a name of about twenty characters shows whole.
+  static constexpr int kNameHeadingWidth = 130;
+  // No heading widens its column beyond `width`; a longer one is shortened
+  // with "…" and shows whole in its tooltip. Headings are never shortened
+  // unless this is set.
+  void setWidestHeading(int width);
+  int widestHeading() const { return widestHeading_; }
+  // The whole heading of a model column when the view shows it shortened,
+  // else nothing.
+  QString shortenedHeading(int column) const;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -44,11 +57,14 @@ class GridView : public QTableView {
  private:
   // Room for `text` in a column: the text and the cell's margins.
   int roomFor(const QString& text, bool heading) const;
+  // The room a column's heading takes: roomFor it, at most widestHeading().
+  int headingRoom(const QString& text) const;
   void growColumn(int gridColumn, int width);
   void followColumns();
 
   GridModel* model_ = nullptr;
   bool scrollsSideways_ = false;
+  int widestHeading_ = std::numeric_limits<int>::max();
   std::vector<int> leastWidths_;  // label column first
   // The model changed while the grid was hidden (as during a sweep, which
   // recomputes the tables for every N): the columns are fitted when shown.

@@ -22,11 +22,15 @@
 #include "views/chart_toolbar.h"
 #include "views/grid_view.h"
 #include "views/round_ticks.h"
+#include "views/short_label.h"
 
 namespace varnix {
 namespace {
 
 const QColor kNavy(0, 0, 128);
+// The widest the choosers get with long names.
+constexpr int kWidestChooser = 200;
+constexpr int kWidestLabelMode = 150;
 
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, bool checked) {
   auto* box = new QCheckBox(caption, parent);
@@ -46,11 +50,13 @@ Histogram1DPage::Histogram1DPage(DataModel& model, QWidget* parent)
   chooser_->setInsertPolicy(QComboBox::NoInsert);
   // The choosers are as wide as their longest item, no wider.
   chooser_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  limitChooserWidth(chooser_, kWidestChooser);
   chooser_->addItems({QString(), QString()});
   labelMode_ = new QComboBox(this);
   labelMode_->setObjectName(QStringLiteral("CBValInd"));
   labelMode_->addItems({QStringLiteral("Index  p"), QStringLiteral("Value")});
   labelMode_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  limitChooserWidth(labelMode_, kWidestLabelMode);
   marks_ = checkBox(this, "CBMarks1D", QStringLiteral("Marks"), false);
   axis_ = checkBox(this, "CBAxis1D", QStringLiteral("Axis ( Title )"), true);
   nonZero_ = checkBox(this, "CBNulPrv1", QString::fromUtf16(u"Pravděpodobnosti>0"), true);
@@ -60,16 +66,17 @@ Histogram1DPage::Histogram1DPage(DataModel& model, QWidget* parent)
   auto makeGrid = [this](const char* name, OneDTableModel* table) {
     auto* grid = new GridView(this);
     grid->setObjectName(QString::fromLatin1(name));
+    grid->setWidestHeading(GridView::kNameHeadingWidth);
     grid->setGridModel(table);
     grid->setColumnWidths({46, 75, 75, 75});
     return grid;
   };
   grid4_ = makeGrid("StringGrid4", table1_);
   grid5_ = makeGrid("StringGrid5", table2_);
-  label5_ = new QLabel(this);
+  label5_ = new ShortLabel(this);
   label5_->setObjectName(QStringLiteral("Label5"));
   label5_->setAlignment(Qt::AlignHCenter);
-  label6_ = new QLabel(this);
+  label6_ = new ShortLabel(this);
   label6_->setObjectName(QStringLiteral("Label6"));
   label6_->setAlignment(Qt::AlignHCenter);
 
@@ -137,9 +144,9 @@ void Histogram1DPage::setSelectedItem(int item) {
 
 void Histogram1DPage::showComputed(bool drawChart) {
   NaplnStringH1D(1);
-  label5_->setText(TextCis(msg::kSimpleHistogramPrefix) + model_.Nadpis[1] + u'p');
+  label5_->setWholeText(TextCis(msg::kSimpleHistogramPrefix) + model_.Nadpis[1] + u'p');
   NaplnStringH1D(2);
-  label6_->setText(TextCis(msg::kSimpleHistogramPrefix) + model_.Nadpis[2] + u'p');
+  label6_->setWholeText(TextCis(msg::kSimpleHistogramPrefix) + model_.Nadpis[2] + u'p');
   setSelectedItem(0);
   if (drawChart) VykresH1D(1);
   labelMode_->setItemText(1, QStringLiteral("Value  ") + model_.Nadpis[1] + QStringLiteral(" p"));

@@ -21,6 +21,7 @@ struct DataModel;
 class ChartToolbar;
 class GridView;
 class OneDTableModel;
+class ShortLabel;
 
 class Histogram1DPage : public QWidget {
  public:
@@ -84,7 +85,7 @@ class Histogram1DPage : public QWidget {
   QComboBox* chooser_;
   QComboBox* labelMode_;
   QCheckBox *marks_, *axis_, *nonZero_;
-  QLabel *label5_, *label6_;
+  ShortLabel *label5_, *label6_;
   GridView *grid4_, *grid5_;
   OneDTableModel *table1_, *table2_;
   QChartView* chartView_;

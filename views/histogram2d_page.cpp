@@ -36,6 +36,7 @@ Histogram2DPage::Histogram2DPage(DataModel& model, QWidget* parent)
   table_ = new TwoDTableModel(model_, this);
   grid_ = new GridView(this);
   grid_->setObjectName(QStringLiteral("StringGrid6"));
+  grid_->setWidestHeading(GridView::kNameHeadingWidth);
   grid_->setGridModel(table_);
   grid_->setColumnWidths({75, 75, 75, 75, 75});
   chart_ = new TowerChart(this);

@@ -4,13 +4,14 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "views/chart_toolbar.h"
+#include "views/short_label.h"
 #include "views/tower_view.h"
 
 namespace varnix {
 
 TowerChart::TowerChart(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Chart2"));
-  title_ = new QLabel(this);
+  title_ = new ShortLabel(this);
   title_->setObjectName(QStringLiteral("Chart2Title"));
   title_->setAlignment(Qt::AlignCenter);
   title_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
@@ -55,7 +56,7 @@ void TowerChart::setData(const TwoDView& view, const TowerChartTitles& titles, O
   titles_ = titles;
   options_ = options;
   sceneBuilt_ = false;
-  title_->setText(titles.title);
+  title_->setWholeText(titles.title);
   pending_ = true;
   if (isVisible()) draw();
 }

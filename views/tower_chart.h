@@ -14,6 +14,7 @@ class QLabel;
 namespace varnix {
 
 class ChartToolbar;
+class ShortLabel;
 class TowerView;
 
 class TowerChart : public QWidget {
@@ -40,7 +41,7 @@ class TowerChart : public QWidget {
   void turn(float degrees);
   TowerView* view() const { return view_; }
   ChartToolbar* toolbar() const { return toolbar_; }
-  QLabel* titleLabel() const { return title_; }
+  ShortLabel* titleLabel() const { return title_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -49,7 +50,7 @@ class TowerChart : public QWidget {
   void ensureView();
   void draw();
 
-  QLabel* title_;
+  ShortLabel* title_;
   TowerView* view_ = nullptr;
   ChartToolbar* toolbar_;
   TwoDView data_;

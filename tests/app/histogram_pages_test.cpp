@@ -27,6 +27,7 @@
 #include "views/chart_toolbar.h"
 #include "views/histogram1d_page.h"
 #include "views/histogram2d_page.h"
+#include "views/short_label.h"
 #include "views/sweep_pages.h"
 #include "views/tower_chart.h"
 #include "views/tower_scene.h"
@@ -74,8 +75,8 @@ TEST_F(HistogramPages, OneDimensionalTablesInBothChoices) {
   OneDTableModel* first = one->tableModel(1);
   EXPECT_EQ(first->gridRowCount(), 3 + 2);  // class 3 is empty
   EXPECT_EQ(first->cell(1, 4), " T o t a l :");
-  EXPECT_EQ(child<QLabel>("Label5")->text(), "Simple histogram : X p");
-  EXPECT_EQ(child<QLabel>("Label6")->text(), "Simple histogram : Y p");
+  EXPECT_EQ(child<ShortLabel>("Label5")->wholeText(), "Simple histogram : X p");
+  EXPECT_EQ(child<ShortLabel>("Label6")->wholeText(), "Simple histogram : Y p");
   one->CBNulPrv1()->click();
   EXPECT_FALSE(one->CBNulPrv1()->isChecked());
   EXPECT_EQ(first->gridRowCount(), 4 + 2);
@@ -278,10 +279,10 @@ TEST_F(HistogramPages, TowerChartTakesItsDataWhenShown) {
   selectPage("TabSheet1");
   two->VykresH2D();
   EXPECT_TRUE(two->chart()->hasPendingData());
-  EXPECT_EQ(two->chart()->titleLabel()->text(),
+  EXPECT_EQ(two->chart()->titleLabel()->wholeText(),
             "Histogram :     X p - Y p      ( " +
                 formatSettings().formatDate(QDate::currentDate()) + " , " +
-                two->chart()->titleLabel()->text().section(" , ", 1));
+                two->chart()->titleLabel()->wholeText().section(" , ", 1));
   window->resize(1000, 600);
   selectPage("TabSheet3");
   QApplication::processEvents();
@@ -321,7 +322,8 @@ TEST_F(HistogramPages, LanguageSwitchKeepsTheChosenQuantity) {
   EXPECT_EQ(pages()->currentWidget(), child<QWidget>("TabSheet3"));
   EXPECT_EQ(two->CBZavVel()->text(), QString::fromUtf16(u"Závislé"));
   EXPECT_EQ(one->tableModel(1)->cell(2, 0), QString::fromUtf16(u"   Četnost"));
-  EXPECT_EQ(child<QLabel>("Label5")->text(), QString::fromUtf16(u"Jednoduchý histogram : X p"));
+  EXPECT_EQ(child<ShortLabel>("Label5")->wholeText(),
+            QString::fromUtf16(u"Jednoduchý histogram : X p"));
 }
 
 // Every redraw of a chart and every sweep leaves no axis or series behind.

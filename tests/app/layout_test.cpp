@@ -29,7 +29,9 @@
 #include "app/listing_window.h"
 #include "app/spin_edit.h"
 #include "support/modal_answer.h"
+#include "views/grid_view.h"
 #include "views/interface_font.h"
+#include "views/short_label.h"
 #include "window_fixture.h"
 
 #include <functional>
@@ -81,6 +83,8 @@ class LayoutCheck {
   }
 
   QStringList problems;
+  // Texts that hold a quantity's long name may be shortened on purpose.
+  bool shortenedAllowed = false;
 
  private:
   void fail(const QWidget* w, const QString& what) {
@@ -107,13 +111,23 @@ class LayoutCheck {
                   .arg(w->minimumWidth())
                   .arg(w->minimumHeight()));
     // A chooser narrower than it needs hides part of its items' texts.
-    if (auto* combo = qobject_cast<QComboBox*>(w);
-        combo && combo->sizeAdjustPolicy() == QComboBox::AdjustToContents)
+    // (One held at its greatest width, with the whole text in its tooltip,
+    // is cut on purpose.)
+    auto* combo = qobject_cast<QComboBox*>(w);
+    const bool cutOnPurpose =
+        shortenedAllowed && combo && combo->width() == combo->maximumWidth() &&
+        (combo->toolTip() == combo->currentText() ||
+         QFontMetrics(combo->font()).horizontalAdvance(combo->currentText()) + 28 <=
+             combo->width());
+    if (combo && !cutOnPurpose && combo->sizeAdjustPolicy() == QComboBox::AdjustToContents)
       if (combo->width() < combo->minimumSizeHint().width())
         fail(combo, QStringLiteral("squeezed to %1 below the %2 its items need")
                         .arg(combo->width())
                         .arg(combo->minimumSizeHint().width()));
     if (auto* label = qobject_cast<QLabel*>(w)) {
+      auto* shortLabel = dynamic_cast<ShortLabel*>(label);
+      if (shortLabel && shortLabel->isShortened() && !shortenedAllowed)
+        fail(label, QStringLiteral("\"%1\" is shortened").arg(shortLabel->wholeText()));
       checkLabel(label, fm);
     } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
       QStyleOptionButton option;
@@ -129,7 +143,7 @@ class LayoutCheck {
         if (!button->icon().isNull()) need += button->iconSize().width() + 4;
         fits(button, button->text(), need, button->width());
       }
-    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    } else if (combo && !cutOnPurpose) {
       const int arrow = 20;
       fits(combo, combo->currentText(), fm.horizontalAdvance(combo->currentText()) + arrow + 8,
            combo->width());
@@ -197,9 +211,16 @@ class LayoutCheck {
     QHeaderView* top = table->horizontalHeader();
     QHeaderView* side = table->verticalHeader();
     const QFontMetrics headerFm(top->font());
+    auto* grid = dynamic_cast<GridView*>(table);
     if (top->isVisible())
       for (int c = 0; c < model->columnCount(); ++c) {
         const QString text = model->headerData(c, Qt::Horizontal).toString();
+        // A heading too long for any column is shortened and shows whole in
+        // its tooltip.
+        if (shortenedAllowed && grid && grid->shortenedHeading(c) == text && !text.isEmpty()) {
+          fits(top, text, grid->widestHeading(), top->sectionSize(c));
+          continue;
+        }
         fits(top, text, headerFm.horizontalAdvance(text) + 4, top->sectionSize(c));
       }
     const int first = std::max(0, table->rowAt(0));
@@ -260,18 +281,27 @@ class Layout : public WindowTest {
     QGuiApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + name + ".png");
   }
 
-  // Checks the main window with its page `page` in front.
+  // Checks the main window with its page `page` in front: its texts, and
+  // that it can still be made as small as the least window, 1000 x 600.
   void checkPage(const QString& state, const char* page) {
     selectPage(page);
     LayoutCheck check(state + u' ' + QString::fromLatin1(page));
+    check.shortenedAllowed = shortenedAllowed_;
     check.window(window.get());
     problems << check.problems;
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    if (least.width() > 1000 || least.height() > 600)
+      problems << QStringLiteral("%1 %2: the window cannot be smaller than %3 x %4")
+                      .arg(state, QString::fromLatin1(page))
+                      .arg(least.width())
+                      .arg(least.height());
     shoot(state + u'-' + QString::fromLatin1(page));
   }
 
   void checkSecondary(const QString& state, QWidget* top, const QString& title) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
     LayoutCheck check(state + u' ' + top->objectName());
+    check.shortenedAllowed = shortenedAllowed_;
     check.window(top);
     check.title(top, title);
     problems << check.problems;
@@ -304,11 +334,11 @@ class Layout : public WindowTest {
     QApplication::processEvents();
   }
 
-  // Opens the example and checks every page, secondary window and dialog at
+  // Opens `file` and checks every page, secondary window and dialog at
   // N = 10, 32 and 150 in both languages.
-  void visitEverything() {
+  void visitEverything(const QString& file = kExample) {
     start();
-    window->openRawDataFile(kExample);
+    window->openRawDataFile(file);
     QWidget* tower = widget("Chart2");
     ASSERT_NE(tower, nullptr);
     for (const bool czech : {false, true}) {
@@ -379,6 +409,7 @@ class Layout : public WindowTest {
 
   QStringList problems;
   QString face_;  // first letter of the face, in the state names
+  bool shortenedAllowed_ = false;
   int dialogs_ = 0;
 };
 
@@ -395,6 +426,22 @@ TEST_F(Layout, EveryTextFitsAndNoControlsOverlap) {
   }
   setInterfaceFamily(QStringLiteral("Tahoma"));
 
+  EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n"
+                                  << problems.join(u'\n').toStdString();
+}
+
+// Names of 60 characters (the example's pairs) leave the window its least
+// size and every text whole or shortened with its tooltip.
+TEST_F(Layout, LongNamesKeepTheWindowWithinTheScreen) {
+  QFile example(kExample);
+  ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+  const QByteArray pairs = example.readAll();
+  const QByteArray names =
+      "Relative_humidity_at_the_measuring_station_in_percent_of_sat "
+      "Wind_speed_ten_metres_above_the_ground_in_metres_per_second_";
+  face_ = QStringLiteral("L");
+  shortenedAllowed_ = true;
+  visitEverything(writeRaw(names + pairs.mid(pairs.indexOf('\n')), "long_names.txt"));
   EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n"
                                   << problems.join(u'\n').toStdString();
 }
