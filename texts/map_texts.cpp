@@ -1,8 +1,41 @@
 #include "texts/map_texts.h"
 
-#include "texts/interface_texts.h"
-
 namespace varnix {
+
+const std::vector<InterfaceText>& mapInterfaceTexts() {
+  static const std::vector<InterfaceText> texts = {
+      // Titles of the contents, colour bars, key.
+      {0, TextKind::Composed, "map.dependentTitle", 0, 0, u"Závislé veličiny: pravděpodobnosti",
+       u"Dependent: probabilities"},
+      {0, TextKind::Composed, "map.independentTitle", 0, 0,
+       u"Nezávislé veličiny: součin okrajových pravděpodobností",
+       u"Independent: product of the marginal probabilities"},
+      {0, TextKind::Composed, "map.residualTitle", 0, 0,
+       u"Reziduum: (pozorováno − očekáváno) / √očekáváno",
+       u"Residual: (observed − expected) / √expected"},
+      {0, TextKind::Composed, "map.probabilityBar", 0, 0, u"Pravděpodobnost", u"Probability"},
+      {0, TextKind::Composed, "map.residualBar", 0, 0, u"Pearsonovo reziduum", u"Pearson residual"},
+      {0, TextKind::Composed, "map.emptyCell", 0, 0, u"prázdná buňka", u"empty cell"},
+      {0, TextKind::Composed, "map.morePairs", 0, 0, u"víc párů, než se čeká",
+       u"more pairs than expected"},
+      {0, TextKind::Composed, "map.fewerPairs", 0, 0, u"méně párů, než se čeká",
+       u"fewer pairs than expected"},
+      // The text for the cell under the mouse; the class pair "i, j)" follows.
+      {0, TextKind::Composed, "map.cellClasses", 0, 0, u"Třída (i, j): (", u"Class (i, j): ("},
+      {0, TextKind::Composed, "map.count", 0, 0, u"Počet: ", u"Count: "},
+      {0, TextKind::Composed, "map.productCount", 0, 0, u"Počet (n₁·n₂): ", u"Count (n₁·n₂): "},
+      {0, TextKind::Composed, "map.probability", 0, 0, u"Pravděpodobnost: ", u"Probability: "},
+      {0, TextKind::Composed, "map.observed", 0, 0, u"Pozorováno: ", u"Observed: "},
+      {0, TextKind::Composed, "map.expected", 0, 0, u"Očekáváno při nezávislosti: ",
+       u"Expected if independent: "},
+      {0, TextKind::Composed, "map.residual", 0, 0, u"Pearsonovo reziduum: ",
+       u"Pearson residual: "},
+      {0, TextKind::Composed, "map.residualUndefined", 0, 0, u"nedefinováno (prázdná třída)",
+       u"undefined (empty class)"},
+  };
+  return texts;
+}
+
 namespace {
 
 MapTexts lookUp(bool cz) {
