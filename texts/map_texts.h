@@ -25,12 +25,17 @@ struct MapTexts {
   QString emptyCell;                     // the key
   QString morePairs;
   QString fewerPairs;
-  QString cellClasses;  // the class pair follows: "i, j)"
+  QString lowExpectation;  // the faded cells of the residual map
+  QString scaleCut;        // %1 the scale's end, %2 per cent of cells, %3 largest |residual|
+  QString tooFine;         // most occupied cells expect fewer than one pair
+  QString cellClasses;     // the class pair follows: "i, j)"
   QString count;
   QString productCount;
   QString probability;
   QString observed;
   QString expected;
+  QString expectedCount;  // n p1 p2, in the independent view
+  QString unreliable;     // a residual of an expected count below 1
   QString residual;
   QString residualUndefined;
 };
