@@ -72,6 +72,11 @@ double luminance(Rgb c) {
   return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
 }
 
+Rgb faded(Rgb c) {
+  auto toWhite = [](int v) { return static_cast<int>(std::lround(v + 0.6 * (255 - v))); };
+  return {toWhite(c.r), toWhite(c.g), toWhite(c.b)};
+}
+
 Rgb viridis(double t) {
   return interpolate(kViridis, t);
 }
@@ -107,6 +112,7 @@ JointMapData jointMapFromCounts(const std::vector<double>& counts, int N, MapCon
 
   d.value.assign(cells, 0);
   d.empty.assign(cells, 1);
+  d.lowExpectation.assign(cells, 0);
   for (int i = 1; i <= N; ++i) {
     for (int j = 1; j <= N; ++j) {
       const std::size_t c = d.cell(i, j);
@@ -126,13 +132,19 @@ JointMapData jointMapFromCounts(const std::vector<double>& counts, int N, MapCon
           const double e = d.pairs * product;
           empty = !(e > 0);
           if (!empty) v = (d.observed[c] - e) / std::sqrt(e);
+          d.lowExpectation[c] = !empty && e < 1;
           break;
         }
+      }
+      if (d.observed[c] > 0) {
+        ++d.occupiedCells;
+        if (d.lowExpectation[c]) ++d.occupiedWithLowExpectation;
       }
       if (empty) continue;
       d.value[c] = v;
       d.empty[c] = 0;
       d.maxValue = std::max(d.maxValue, v);
+      d.minValue = std::min(d.minValue, v);
       d.maxMagnitude = std::max(d.maxMagnitude, std::fabs(v));
       if (v > 0 && (d.minPositive == 0 || v < d.minPositive)) d.minPositive = v;
     }
@@ -147,6 +159,10 @@ JointMapData jointMapFromCounts(const std::vector<double>& counts, int N, MapCon
     d.robustMagnitude = magnitudes[k];
   }
   return d;
+}
+
+bool tooFineForResiduals(const JointMapData& d) {
+  return d.content == MapContent::Dependence && 2 * d.occupiedWithLowExpectation > d.occupiedCells;
 }
 
 JointMapData jointMapData(const DataModel& model, MapContent content) {
@@ -204,6 +220,14 @@ std::vector<Tick> ColourScale::ticks(int count) const {
   return ticks;
 }
 
+std::vector<Tick> ColourScale::endTicks() const {
+  if (!diverging) return {};
+  QString lowText = numberText(low, 1), highText = numberText(high, 1);
+  if (cutLow) lowText.prepend(QStringLiteral("≤ "));
+  if (cutHigh) highText.prepend(QStringLiteral("≥ "));
+  return {{low, lowText}, {high, highText}};
+}
+
 ColourScale colourScaleFor(const JointMapData& data, bool logarithmic) {
   ColourScale s;
   if (data.content == MapContent::Dependence) {
@@ -211,6 +235,8 @@ ColourScale colourScaleFor(const JointMapData& data, bool logarithmic) {
     const double m = std::max(data.robustMagnitude, 1.0);
     s.low = -m;
     s.high = m;
+    s.cutHigh = data.maxValue > m;
+    s.cutLow = data.minValue < -m;
     return s;
   }
   s.logarithmic = logarithmic;
@@ -219,6 +245,25 @@ ColourScale colourScaleFor(const JointMapData& data, bool logarithmic) {
   s.low = data.minPositive > 0 ? data.minPositive : s.high / 10;
   if (!(s.low < s.high)) s.low = s.high / 10;
   return s;
+}
+
+QString scaleCutText(const JointMapData& d, const ColourScale& scale, bool czech) {
+  if (!scale.diverging || !(scale.cutHigh || scale.cutLow)) return {};
+  std::size_t cells = 0, inside = 0;
+  for (std::size_t c = 0; c < d.value.size(); ++c) {
+    if (d.empty[c]) continue;
+    ++cells;
+    if (d.value[c] >= scale.low && d.value[c] <= scale.high) ++inside;
+  }
+  const auto percent = static_cast<long long>(std::floor(100.0 * inside / cells));
+  return mapTexts(czech)
+      .scaleCut.arg(numberText(scale.high, 1))
+      .arg(percent)
+      .arg(numberText(d.maxMagnitude, 1));
+}
+
+QString tooFineText(bool czech) {
+  return mapTexts(czech).tooFine;
 }
 
 QString mapContentTitle(MapContent content, bool czech) {
@@ -240,6 +285,10 @@ QString morePairsText(bool czech) {
 
 QString fewerPairsText(bool czech) {
   return mapTexts(czech).fewerPairs;
+}
+
+QString lowExpectationText(bool czech) {
+  return mapTexts(czech).lowExpectation;
 }
 
 QString jointMapHoverText(const JointMapData& d, int i, int j, bool czech) {
@@ -264,6 +313,7 @@ QString jointMapHoverText(const JointMapData& d, int i, int j, bool czech) {
       lines << texts.productCount +
                    numberText(std::nearbyint(d.count1[i - 1] * d.count2[j - 1]), 0);
       lines << probability + numberText(d.marginal1[i - 1] * d.marginal2[j - 1], 6);
+      lines << texts.expectedCount + numberText(d.expected(i, j), 3);
       break;
     case MapContent::Dependence: {
       lines << texts.observed + numberText(d.observed[c], 0);
@@ -277,6 +327,7 @@ QString jointMapHoverText(const JointMapData& d, int i, int j, bool czech) {
         if (d.value[c] > 0 && residual != QStringLiteral("0.00")) residual.prepend(u'+');
       }
       lines << texts.residual + residual;
+      if (d.lowExpectation[c]) lines << texts.unreliable;
       break;
     }
   }

@@ -1,6 +1,7 @@
 #include "texts/interface_texts.h"
 
 #include "texts/choice_texts.h"
+#include "texts/map_texts.h"
 
 #include <unordered_map>
 
@@ -488,44 +489,16 @@ static const std::vector<InterfaceText>& mainTexts() {
        u"Excel application"},
       {0, TextKind::Composed, "dependence.spreadsheetCaption", 0, 0, u"Uložit &Závislost do Excelu",
        u"Save &Dependence to Excel"},
-      // The joint map on page 3: titles of the contents, colour bars, key.
-      {0, TextKind::Composed, "map.dependentTitle", 0, 0, u"Závislé veličiny: pravděpodobnosti",
-       u"Dependent: probabilities"},
-      {0, TextKind::Composed, "map.independentTitle", 0, 0,
-       u"Nezávislé veličiny: součin okrajových pravděpodobností",
-       u"Independent: product of the marginal probabilities"},
-      {0, TextKind::Composed, "map.residualTitle", 0, 0,
-       u"Reziduum: (pozorováno − očekáváno) / √očekáváno",
-       u"Residual: (observed − expected) / √expected"},
-      {0, TextKind::Composed, "map.probabilityBar", 0, 0, u"Pravděpodobnost", u"Probability"},
-      {0, TextKind::Composed, "map.residualBar", 0, 0, u"Pearsonovo reziduum", u"Pearson residual"},
-      {0, TextKind::Composed, "map.emptyCell", 0, 0, u"prázdná buňka", u"empty cell"},
-      {0, TextKind::Composed, "map.morePairs", 0, 0, u"víc párů, než se čeká",
-       u"more pairs than expected"},
-      {0, TextKind::Composed, "map.fewerPairs", 0, 0, u"méně párů, než se čeká",
-       u"fewer pairs than expected"},
-      // The text for the cell under the mouse; the class pair "i, j)" follows.
-      {0, TextKind::Composed, "map.cellClasses", 0, 0, u"Třída (i, j): (", u"Class (i, j): ("},
-      {0, TextKind::Composed, "map.count", 0, 0, u"Počet: ", u"Count: "},
-      {0, TextKind::Composed, "map.productCount", 0, 0, u"Počet (n₁·n₂): ", u"Count (n₁·n₂): "},
-      {0, TextKind::Composed, "map.probability", 0, 0, u"Pravděpodobnost: ", u"Probability: "},
-      {0, TextKind::Composed, "map.observed", 0, 0, u"Pozorováno: ", u"Observed: "},
-      {0, TextKind::Composed, "map.expected", 0, 0, u"Očekáváno při nezávislosti: ",
-       u"Expected if independent: "},
-      {0, TextKind::Composed, "map.residual", 0, 0, u"Pearsonovo reziduum: ",
-       u"Pearson residual: "},
-      {0, TextKind::Composed, "map.residualUndefined", 0, 0, u"nedefinováno (prázdná třída)",
-       u"undefined (empty class)"},
   };
   return texts;
 }
 
 const std::vector<InterfaceText>& interfaceTexts() {
-  // The Choice of N page keeps its texts in a file of its own.
+  // The Choice of N page and the joint map keep their texts in files of their own.
   static const std::vector<InterfaceText> texts = [] {
     std::vector<InterfaceText> rows = mainTexts();
-    const std::vector<InterfaceText>& choice = choiceInterfaceTexts();
-    rows.insert(rows.end(), choice.begin(), choice.end());
+    for (const std::vector<InterfaceText>* own : {&choiceInterfaceTexts(), &mapInterfaceTexts()})
+      rows.insert(rows.end(), own->begin(), own->end());
     return rows;
   }();
   return texts;

@@ -131,6 +131,8 @@ void Histogram2DPage::chartChosen() {
 }
 
 // The map is drawn from the histograms of the table's N only while it is shown.
+// The table, rebuilt for another view, selects the marked cell's row again
+// when it lists that cell.
 void Histogram2DPage::drawMap() {
   logScale_->setEnabled(!dependence_->isChecked());
   if (!mapShown() || table_->view().N != model_.TridaN || model_.TridaN < kMinTridaN) return;
@@ -138,6 +140,7 @@ void Histogram2DPage::drawMap() {
       towerChartTitles(model_, dateText ? dateText() : QString(), timeText ? timeText() : QString())
           .title;
   map_->setData(jointMapData(model_, mapContent()), title);
+  if (const auto [i, j] = map_->markedCell(); i > 0) selectCellRow(i, j);
 }
 
 bool Histogram2DPage::selectCellRow(int i, int j) {

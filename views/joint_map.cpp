@@ -19,6 +19,14 @@ namespace {
 const QColor kNavy(0, 0, 128);
 const QColor kBars(96, 112, 138);
 const QColor kFrame(90, 90, 90);
+const QColor kWarning(160, 32, 32);
+// The hatching over the faded cells where they are large enough for it.
+const QColor kHatch(120, 120, 120);
+
+// Occupied cells are drawn at least this many pixels wide and high.
+constexpr double kSmallestMark = 4;
+// Cells at least this large get slashes, hatching and white partings.
+constexpr double kRoomForLines = 8;
 
 QColor qcolor(Rgb c) {
   return QColor(c.r, c.g, c.b);
@@ -52,6 +60,21 @@ std::vector<Tick> fittingTicks(double low, double high, double length, const QFo
   return ticks;
 }
 
+// The colour bar's labels: the round ticks of the scale, and on a residual
+// scale its two labelled ends, which push aside the ticks too close to them.
+std::vector<Tick> colourBarLabels(const ColourScale& s, double barHeight, double line) {
+  std::vector<Tick> labels = s.ticks(std::max(2, static_cast<int>(barHeight / 45)));
+  const std::vector<Tick> ends = s.endTicks();
+  if (ends.empty()) return labels;
+  const double room = (line + 5) / barHeight;  // a text line and a gap, as a share of the bar
+  std::erase_if(labels, [&](const Tick& t) {
+    const double at = s.position(t.value);
+    return at < room || at > 1 - room;
+  });
+  labels.insert(labels.end(), ends.begin(), ends.end());
+  return labels;
+}
+
 QString shortNumber(double v) {
   return QString::number(v, 'g', 3);
 }
@@ -59,10 +82,10 @@ QString shortNumber(double v) {
 }  // namespace
 
 struct JointMap::Layout {
-  QRectF title, top, map, right, bar, corner;
+  QRectF title, top, map, right, bar, corner, notes;
   QFont small, tiny, bold;
   double line = 14;
-  std::vector<Tick> ticks1, ticks2, barTicks;
+  std::vector<Tick> ticks1, ticks2, barLabels;
   double low1 = 0, high1 = 1, low2 = 0, high2 = 1;
   int i0 = 1, i1 = 1, j0 = 1, j1 = 1;
 
@@ -73,8 +96,20 @@ struct JointMap::Layout {
   QRectF cellRect(int i, int j) const {
     return QRectF(QPointF(xEdge(i - 1), yEdge(j)), QPointF(xEdge(i), yEdge(j - 1)));
   }
+  double cellWidth() const { return map.width() / (i1 - i0 + 1); }
+  double cellHeight() const { return map.height() / (j1 - j0 + 1); }
   double xOf(double v) const { return map.left() + (v - low1) / (high1 - low1) * map.width(); }
   double yOf(double v) const { return map.bottom() - (v - low2) / (high2 - low2) * map.height(); }
+};
+
+// A line of text of the chart, shortened with "…" to its place when too long.
+struct JointMap::ShownText {
+  QRectF place;  // in the widget; a rotated text reads upwards through it
+  QString whole, shown;
+  QFont font;
+  QColor colour;
+  Qt::Alignment alignment;
+  bool rotated = false;
 };
 
 JointMap::JointMap(QWidget* parent) : QWidget(parent) {
@@ -131,6 +166,8 @@ void JointMap::setMarkedCell(int i, int j) {
   update();
 }
 
+// One pixel per cell, faded where the residual rests on fewer than one
+// expected pair.
 void JointMap::rebuildImage() {
   const int N = data_.N;
   if (N <= 0) {
@@ -147,20 +184,24 @@ void JointMap::rebuildImage() {
       if (data_.empty[c]) {
         line[i - 1] = empty;
       } else {
-        const Rgb rgb = s.colour(data_.value[c]);
+        Rgb rgb = s.colour(data_.value[c]);
+        if (data_.lowExpectation[c]) rgb = faded(rgb);
         line[i - 1] = qRgb(rgb.r, rgb.g, rgb.b);
       }
     }
   }
 }
 
+// The same places for every content: the colour bar's labels get room for
+// the widest a probability or a residual scale needs, and the notes under
+// the map their two lines whether there is something to say or not.
 JointMap::Layout JointMap::layoutFor(QSize size) const {
   Layout l;
   l.small = pixelFont(font(), 11);
   l.tiny = pixelFont(font(), 10);
   l.bold = pixelFont(font(), 12, true);
   const QFontMetricsF m(l.small);
-  l.line = m.height();
+  l.line = std::ceil(m.height());
   const double W = size.width(), H = size.height();
   l.i0 = std::max(1, i0_);
   l.i1 = std::max(l.i0, i1_);
@@ -174,15 +215,19 @@ JointMap::Layout JointMap::layoutFor(QSize size) const {
   }
 
   const double titleHeight = 2 * l.line + 8;
-  const double marginal = std::clamp(std::min(W, H) * 0.15, 36.0, 90.0);
-  const double bottom = 6 + l.line + 4 + l.line + 6;
-  const double mapTop = titleHeight + marginal + 6;
-  const double mapHeight = std::max(40.0, H - mapTop - bottom);
-  l.barTicks = scale().ticks(std::max(2, static_cast<int>(mapHeight / 45)));
-  const double rightBlock = 8 + marginal + 14 + 14 + 4 + widestText(m, l.barTicks) + 6 + l.line + 6;
+  const double marginal = std::round(std::clamp(std::min(W, H) * 0.15, 36.0, 90.0));
+  const double notesHeight = 2 * l.line + 4;
+  const double bottom = 6 + l.line + 4 + l.line + 4 + notesHeight;
+  const double mapTop = std::round(titleHeight + marginal + 6);
+  const double mapHeight = std::floor(std::max(40.0, H - mapTop - bottom));
+  l.barLabels = colourBarLabels(scale(), mapHeight, l.line);
+  const double labelRoom =
+      std::max({widestText(m, l.barLabels), m.horizontalAdvance(QStringLiteral("0.00025")),
+                m.horizontalAdvance(QStringLiteral("≤ -88.8"))});
+  const double rightBlock = 8 + marginal + 14 + 14 + 4 + labelRoom + 6 + l.line + 6;
   l.ticks2 = fittingTicks(l.low2, l.high2, mapHeight, m, false);
-  const double left = 6 + l.line + 6 + widestText(m, l.ticks2) + 8;
-  const double mapWidth = std::max(40.0, W - left - rightBlock);
+  const double left = std::round(6 + l.line + 6 + widestText(m, l.ticks2) + 8);
+  const double mapWidth = std::floor(std::max(40.0, W - left - rightBlock));
   l.ticks1 = fittingTicks(l.low1, l.high1, mapWidth, m, true);
 
   l.title = QRectF(0, 2, W, titleHeight - 2);
@@ -191,53 +236,99 @@ JointMap::Layout JointMap::layoutFor(QSize size) const {
   l.right = QRectF(l.map.right() + 8, mapTop, marginal, mapHeight);
   l.bar = QRectF(l.right.right() + 14, mapTop, 14, mapHeight);
   l.corner = QRectF(l.right.left(), titleHeight, W - l.right.left() - 4, marginal);
+  l.notes = QRectF(6, H - notesHeight - 2, W - 12, notesHeight);
   return l;
+}
+
+// The title lines, the axis names and the notes under a residual map.
+std::vector<JointMap::ShownText> JointMap::shownTexts(const Layout& l) const {
+  const bool czech = Cestina();
+  std::vector<ShownText> texts;
+  // The title loses the middle of its names, keeping the time at its end;
+  // names and notes lose their end.
+  const auto add = [&](QRectF place, const QString& whole, const QFont& font, QColor colour,
+                       Qt::Alignment alignment, bool rotated = false) {
+    const Qt::TextElideMode mode = texts.empty() ? Qt::ElideMiddle : Qt::ElideRight;
+    const double room = rotated ? place.height() : place.width();
+    const QString shown = QFontMetricsF(font).elidedText(whole, mode, room);
+    texts.push_back({place, whole, shown, font, colour, alignment, rotated});
+  };
+  const double w = l.title.width();
+  add(QRectF(l.title.left() + 4, l.title.top(), w - 8, l.line), title_, l.small, kNavy,
+      Qt::AlignHCenter | Qt::AlignVCenter);
+  add(QRectF(l.title.left() + 4, l.title.top() + l.line + 2, w - 8, l.line + 2),
+      mapContentTitle(data_.content, czech), l.bold, Qt::black,
+      Qt::AlignHCenter | Qt::AlignVCenter);
+  if (data_.N <= 0) return texts;
+  add(QRectF(l.map.left(), l.map.bottom() + 6 + l.line + 2, l.map.width(), l.line + 2), data_.name1,
+      l.small, Qt::black, Qt::AlignHCenter | Qt::AlignTop);
+  add(QRectF(4, l.map.top(), l.line + 2, l.map.height()), data_.name2, l.small, Qt::black,
+      Qt::AlignHCenter | Qt::AlignTop, true);
+  const QRectF first(l.notes.left(), l.notes.top(), l.notes.width(), l.line);
+  add(first, scaleCutText(data_, scale(), czech), l.small, Qt::black,
+      Qt::AlignLeft | Qt::AlignVCenter);
+  add(first.translated(0, l.line + 2), tooFineForResiduals(data_) ? tooFineText(czech) : QString(),
+      l.small, kWarning, Qt::AlignLeft | Qt::AlignVCenter);
+  return texts;
 }
 
 void JointMap::paint(QPainter& p, QSize size) const {
   p.save();
   p.fillRect(QRect(QPoint(0, 0), size), Qt::white);
   const Layout l = layoutFor(size);
-  const bool czech = Cestina();
-
-  // Title: the histogram and the time of the computation, then what the colours show.
-  p.setPen(kNavy);
-  p.setFont(l.small);
-  p.drawText(QRectF(l.title.left(), l.title.top(), l.title.width(), l.line),
-             Qt::AlignHCenter | Qt::AlignVCenter, title_);
-  p.setPen(Qt::black);
-  p.setFont(l.bold);
-  p.drawText(QRectF(l.title.left(), l.title.top() + l.line + 2, l.title.width(), l.line + 2),
-             Qt::AlignHCenter | Qt::AlignVCenter, mapContentTitle(data_.content, czech));
-  if (data_.N <= 0) {
+  for (const ShownText& t : shownTexts(l)) {
+    if (t.shown.isEmpty()) continue;
+    p.setFont(t.font);
+    p.setPen(t.colour);
+    if (!t.rotated) {
+      p.drawText(t.place, t.alignment, t.shown);
+      continue;
+    }
+    p.save();
+    p.translate(t.place.left(), t.place.center().y());
+    p.rotate(-90);
+    p.drawText(QRectF(-t.place.height() / 2, 0, t.place.height(), t.place.width()), t.alignment,
+               t.shown);
     p.restore();
-    return;
   }
+  if (data_.N > 0) {
+    paintCells(p, l);
+    paintAxes(p, l);
+    paintMarginals(p, l);
+    paintColourBar(p, l, size);
+    paintKey(p, l);
+  }
+  p.restore();
+}
 
-  // The cells: vector rectangles while few, else the one-pixel-per-cell image.
+// The cells: vector rectangles while few, else the one-pixel-per-cell image;
+// then the marks of small occupied cells; the frame just outside, so that no
+// cell hides under it.
+void JointMap::paintCells(QPainter& p, const Layout& l) const {
   const int spanI = l.i1 - l.i0 + 1, spanJ = l.j1 - l.j0 + 1;
-  const double cw = l.map.width() / spanI, ch = l.map.height() / spanJ;
+  const double cw = l.cellWidth(), ch = l.cellHeight();
+  const auto colourOf = [&](int i, int j) { return cells_.pixelColor(i - 1, data_.N - j); };
+  p.setRenderHint(QPainter::Antialiasing, false);
   if (spanI * spanJ <= 2500) {
-    p.setRenderHint(QPainter::Antialiasing, false);
     for (int i = l.i0; i <= l.i1; ++i)
-      for (int j = l.j0; j <= l.j1; ++j)
-        p.fillRect(l.cellRect(i, j), cells_.pixelColor(i - 1, data_.N - j));
+      for (int j = l.j0; j <= l.j1; ++j) p.fillRect(l.cellRect(i, j), colourOf(i, j));
   } else {
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(l.map, cells_, QRectF(l.i0 - 1, data_.N - l.j1, spanI, spanJ));
   }
-  // Empty cells get a slash where there is room for one; cells are parted by
-  // thin white lines where they are large.
-  if (cw >= 8 && ch >= 8) {
+  paintMarks(p, l);
+  // Empty cells get a slash and faded cells a hatching where there is room;
+  // cells are parted by thin white lines where they are large.
+  if (cw >= kRoomForLines && ch >= kRoomForLines) {
     p.setPen(QPen(QColor(150, 150, 150), 1));
     for (int i = l.i0; i <= l.i1; ++i)
-      for (int j = l.j0; j <= l.j1; ++j)
-        if (data_.empty[data_.cell(i, j)]) {
-          const QRectF r = l.cellRect(i, j).adjusted(2, 2, -2, -2);
-          p.drawLine(r.bottomLeft(), r.topRight());
-        }
-  }
-  if (cw >= 10 && ch >= 10) {
+      for (int j = l.j0; j <= l.j1; ++j) {
+        const std::size_t c = data_.cell(i, j);
+        if (data_.lowExpectation[c]) p.fillRect(l.cellRect(i, j), QBrush(kHatch, Qt::BDiagPattern));
+        if (!data_.empty[c]) continue;
+        const QRectF r = l.cellRect(i, j).adjusted(2, 2, -2, -2);
+        p.drawLine(r.bottomLeft(), r.topRight());
+      }
     p.setPen(QPen(Qt::white, 1));
     for (int i = l.i0; i < l.i1; ++i)
       p.drawLine(QPointF(l.xEdge(i), l.map.top()), QPointF(l.xEdge(i), l.map.bottom()));
@@ -255,9 +346,43 @@ void JointMap::paint(QPainter& p, QSize size) const {
   }
   p.setPen(QPen(kFrame, 1));
   p.setBrush(Qt::NoBrush);
-  p.drawRect(l.map);
+  p.drawRect(l.map.adjusted(-1, -1, 0, 0));
+}
 
-  // Axes in the quantities' values, the names as titles.
+// Occupied cells too small to see, drawn as marks of the smallest size, the
+// stronger colours over the weaker and the faded ones below all others. The
+// product map has no sparse cells to mark.
+void JointMap::paintMarks(QPainter& p, const Layout& l) const {
+  const double cw = l.cellWidth(), ch = l.cellHeight();
+  if ((cw >= kSmallestMark && ch >= kSmallestMark) || data_.content == MapContent::Independent)
+    return;
+  const ColourScale s = scale();
+  struct Mark {
+    double strength;
+    int i, j;
+  };
+  std::vector<Mark> marks;
+  for (int i = l.i0; i <= l.i1; ++i)
+    for (int j = l.j0; j <= l.j1; ++j) {
+      const std::size_t c = data_.cell(i, j);
+      if (data_.observed[c] <= 0 || data_.empty[c]) continue;
+      const double t = s.position(data_.value[c]);
+      const double strength = s.diverging ? std::fabs(t - 0.5) : t;
+      marks.push_back({strength - (data_.lowExpectation[c] ? 1 : 0), i, j});
+    }
+  std::sort(marks.begin(), marks.end(),
+            [](const Mark& a, const Mark& b) { return a.strength < b.strength; });
+  const double w = std::max(cw, kSmallestMark), h = std::max(ch, kSmallestMark);
+  for (const Mark& m : marks) {
+    const QPointF centre = l.cellRect(m.i, m.j).center();
+    const double x = std::clamp(centre.x() - w / 2, l.map.left(), l.map.right() - w);
+    const double y = std::clamp(centre.y() - h / 2, l.map.top(), l.map.bottom() - h);
+    p.fillRect(QRectF(x, y, w, h), cells_.pixelColor(m.i - 1, data_.N - m.j));
+  }
+}
+
+// Axes in the quantities' values; their names are among the shown texts.
+void JointMap::paintAxes(QPainter& p, const Layout& l) const {
   p.setFont(l.small);
   p.setPen(Qt::black);
   for (const Tick& t : l.ticks1) {
@@ -268,24 +393,19 @@ void JointMap::paint(QPainter& p, QSize size) const {
   }
   for (const Tick& t : l.ticks2) {
     const double y = l.yOf(t.value);
-    p.drawLine(QPointF(l.map.left() - 4, y), QPointF(l.map.left(), y));
-    p.drawText(QRectF(0, y - l.line / 2, l.map.left() - 7, l.line),
+    p.drawLine(QPointF(l.map.left() - 5, y), QPointF(l.map.left() - 1, y));
+    p.drawText(QRectF(0, y - l.line / 2, l.map.left() - 8, l.line),
                Qt::AlignRight | Qt::AlignVCenter, t.text);
   }
-  p.drawText(QRectF(l.map.left(), l.map.bottom() + 6 + l.line + 2, l.map.width(), l.line + 2),
-             Qt::AlignHCenter | Qt::AlignTop, data_.name1);
-  p.save();
-  p.translate(4, l.map.center().y());
-  p.rotate(-90);
-  p.drawText(QRectF(-l.map.height() / 2, 0, l.map.height(), l.line + 2),
-             Qt::AlignHCenter | Qt::AlignTop, data_.name2);
-  p.restore();
+}
 
-  // The marginal histograms, aligned with the classes shown.
+// The marginal histograms, aligned with the classes shown, and their scales:
+// the highest probability at the far end of each.
+void JointMap::paintMarginals(QPainter& p, const Layout& l) const {
   double top1 = 0, top2 = 0;
   for (int i = l.i0; i <= l.i1; ++i) top1 = std::max(top1, data_.marginal1[i - 1]);
   for (int j = l.j0; j <= l.j1; ++j) top2 = std::max(top2, data_.marginal2[j - 1]);
-  const double gap1 = cw >= 4 ? 1 : 0, gap2 = ch >= 4 ? 1 : 0;
+  const double gap1 = l.cellWidth() >= 4 ? 1 : 0, gap2 = l.cellHeight() >= 4 ? 1 : 0;
   if (top1 > 0)
     for (int i = l.i0; i <= l.i1; ++i) {
       const double h = data_.marginal1[i - 1] / top1 * (l.top.height() - 4);
@@ -305,19 +425,22 @@ void JointMap::paint(QPainter& p, QSize size) const {
   p.setPen(QPen(kFrame, 1));
   p.drawLine(l.top.bottomLeft(), l.top.bottomRight());
   p.drawLine(l.right.topLeft(), l.right.bottomLeft());
-  // Their scales: the highest probability at the far end of each.
   p.setFont(l.tiny);
   p.setPen(Qt::black);
   const double barTop = l.top.bottom() - (l.top.height() - 4);
-  p.drawLine(QPointF(l.map.left() - 4, barTop), QPointF(l.map.left(), barTop));
-  p.drawText(QRectF(0, barTop - l.line / 2, l.map.left() - 7, l.line),
+  p.drawLine(QPointF(l.map.left() - 5, barTop), QPointF(l.map.left() - 1, barTop));
+  p.drawText(QRectF(0, barTop - l.line / 2, l.map.left() - 8, l.line),
              Qt::AlignRight | Qt::AlignVCenter, shortNumber(top1));
+  // The number stands clear below the end of its tick.
   const double barEnd = l.right.left() + l.right.width() - 4;
-  p.drawLine(QPointF(barEnd, l.map.bottom()), QPointF(barEnd, l.map.bottom() + 4));
-  p.drawText(QRectF(barEnd - 40, l.map.bottom() + 5, 80, l.line), Qt::AlignHCenter | Qt::AlignTop,
+  p.drawLine(QPointF(barEnd, l.map.bottom() + 1), QPointF(barEnd, l.map.bottom() + 4));
+  p.drawText(QRectF(barEnd - 40, l.map.bottom() + 7, 80, l.line), Qt::AlignHCenter | Qt::AlignTop,
              shortNumber(top2));
+}
 
-  // The colour bar and its scale.
+// The colour bar, its labels (on a residual scale its ends say what they
+// hold) and its title.
+void JointMap::paintColourBar(QPainter& p, const Layout& l, QSize size) const {
   const ColourScale s = scale();
   QLinearGradient gradient(l.bar.bottomLeft(), l.bar.topLeft());
   for (int k = 0; k <= 20; ++k) {
@@ -329,7 +452,7 @@ void JointMap::paint(QPainter& p, QSize size) const {
   p.drawRect(l.bar);
   p.setFont(l.small);
   p.setPen(Qt::black);
-  for (const Tick& t : l.barTicks) {
+  for (const Tick& t : l.barLabels) {
     const double y = l.bar.bottom() - s.position(t.value) * l.bar.height();
     p.drawLine(QPointF(l.bar.right(), y), QPointF(l.bar.right() + 3, y));
     p.drawText(QRectF(l.bar.right() + 5, y - l.line / 2, 200, l.line),
@@ -340,28 +463,38 @@ void JointMap::paint(QPainter& p, QSize size) const {
   p.rotate(-90);
   p.drawText(QRectF(-l.bar.height() / 2, -l.line - 2, l.bar.height(), l.line + 2),
              Qt::AlignHCenter | Qt::AlignBottom,
-             colourBarTitle(data_.content, czech) +
+             colourBarTitle(data_.content, Cestina()) +
                  (s.logarithmic ? QStringLiteral("  (log)") : QString()));
   p.restore();
+}
 
-  // The key in the corner: what an empty cell looks like, and in the dependence
-  // view what the two ends of the scale mean.
+// The key in the corner: what an empty cell looks like, and in the dependence
+// view what the two ends of the scale mean and, when there are any, what a
+// faded cell is.
+void JointMap::paintKey(QPainter& p, const Layout& l) const {
+  const bool czech = Cestina();
+  const ColourScale s = scale();
+  const bool hatched = l.cellWidth() >= kRoomForLines && l.cellHeight() >= kRoomForLines;
   struct Entry {
     QColor colour;
-    bool slash;
+    bool slash, hatch;
     QString text;
   };
-  std::vector<Entry> entries{{qcolor(kEmptyCellColour), true, emptyCellText(czech)}};
+  std::vector<Entry> entries{{qcolor(kEmptyCellColour), true, false, emptyCellText(czech)}};
   if (s.diverging) {
-    entries.push_back({qcolor(redBlue(0.85)), false, morePairsText(czech)});
-    entries.push_back({qcolor(redBlue(0.15)), false, fewerPairsText(czech)});
+    entries.push_back({qcolor(redBlue(0.85)), false, false, morePairsText(czech)});
+    entries.push_back({qcolor(redBlue(0.15)), false, false, fewerPairsText(czech)});
   }
+  if (std::find(data_.lowExpectation.begin(), data_.lowExpectation.end(), 1) !=
+      data_.lowExpectation.end())
+    entries.push_back({qcolor(faded(redBlue(0.95))), false, hatched, lowExpectationText(czech)});
   p.setFont(l.tiny);
   const QFontMetricsF tm(l.tiny);
   double y = l.corner.top() + 2;
   for (const Entry& e : entries) {
     const QRectF swatch(l.corner.left(), y + 1, 11, 11);
     p.fillRect(swatch, e.colour);
+    if (e.hatch) p.fillRect(swatch, QBrush(kHatch, Qt::BDiagPattern));
     p.setPen(QPen(kFrame, 1));
     p.drawRect(swatch);
     if (e.slash) p.drawLine(swatch.bottomLeft(), swatch.topRight());
@@ -372,7 +505,6 @@ void JointMap::paint(QPainter& p, QSize size) const {
     p.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, e.text);
     y += std::max(13.0, used.height()) + 3;
   }
-  p.restore();
 }
 
 QImage JointMap::toImage() const {
@@ -401,18 +533,29 @@ QPoint JointMap::cellCentre(int i, int j) const {
   return layoutFor(size()).cellRect(i, j).center().toPoint();
 }
 
+QRectF JointMap::plotArea() const {
+  return layoutFor(size()).map;
+}
+
+QString JointMap::shownTitle() const {
+  return shownTexts(layoutFor(size())).front().shown;
+}
+
 QString JointMap::hoverText(QPoint point) const {
-  const auto [i, j] = cellAt(point);
-  return i > 0 ? jointMapHoverText(data_, i, j, Cestina()) : QString();
+  if (const auto [i, j] = cellAt(point); i > 0) return jointMapHoverText(data_, i, j, Cestina());
+  for (const ShownText& t : shownTexts(layoutFor(size())))
+    if (t.shown != t.whole && t.place.contains(point)) return t.whole;
+  return {};
 }
 
 bool JointMap::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
-    const auto [i, j] = cellAt(help->pos());
-    if (i > 0) {
-      const QRect cell = layoutFor(size()).cellRect(i, j).toAlignedRect();
-      QToolTip::showText(help->globalPos(), jointMapHoverText(data_, i, j, Cestina()), this, cell);
+    const QString text = hoverText(help->pos());
+    if (!text.isEmpty()) {
+      const auto [i, j] = cellAt(help->pos());
+      const QRect cell = i > 0 ? layoutFor(size()).cellRect(i, j).toAlignedRect() : QRect();
+      QToolTip::showText(help->globalPos(), text, this, cell);
     } else {
       QToolTip::hideText();
       event->ignore();

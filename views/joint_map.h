@@ -1,9 +1,13 @@
 // The joint map of page 3: the two-dimensional histogram as a flat heat map
 // (first quantity across, second up), the marginal histograms as bars above
-// and to the right, and a colour bar with its scale. Painted with QPainter in
-// software, so it needs no OpenGL and draws 150 x 150 cells at once. The
-// pointer over a cell shows its texts; a click reports the cell; the wheel
-// zooms around the pointer and `resetView` shows all classes again.
+// and to the right, a colour bar with its scale, a key and, under the residual
+// map, notes on a cut scale and on too fine a grid. Painted with QPainter in
+// software, so it needs no OpenGL and draws 150 x 150 cells at once; occupied
+// cells smaller than a few pixels are drawn as marks of that size. The plot
+// area depends on the widget's size and the axes only, never on the content.
+// The pointer over a cell shows its texts, over a shortened title, name or
+// note the whole text; a click reports the cell; the wheel zooms around the
+// pointer and `resetView` shows all classes again.
 #pragma once
 
 #include <QtGui/QImage>
@@ -11,6 +15,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "data/joint_map_data.h"
 
@@ -38,7 +43,13 @@ class JointMap : public QWidget {
   std::pair<int, int> cellAt(QPoint point) const;
   // The middle of cell (i, j) in the widget (for tests and the cell outline).
   QPoint cellCentre(int i, int j) const;
+  // Where the cells are drawn; the frame lies just outside.
+  QRectF plotArea() const;
+  // The texts of the cell under `point`, or the whole text of a title, name
+  // or note shortened there; empty elsewhere.
   QString hoverText(QPoint point) const;
+  // The chart's title line as drawn: shortened with "…" when too long.
+  QString shownTitle() const;
 
   // Shown classes: all after setData or resetView; fewer after zooming.
   void resetView();
@@ -48,6 +59,7 @@ class JointMap : public QWidget {
 
   // The cell whose outline is drawn (the one last clicked); (0, 0) for none.
   void setMarkedCell(int i, int j);
+  std::pair<int, int> markedCell() const { return {markedI_, markedJ_}; }
   // Called with (i, j) when a cell is clicked.
   std::function<void(int, int)> cellClicked;
 
@@ -62,8 +74,16 @@ class JointMap : public QWidget {
 
  private:
   struct Layout;
+  struct ShownText;
   Layout layoutFor(QSize size) const;
+  std::vector<ShownText> shownTexts(const Layout& l) const;
   void rebuildImage();
+  void paintCells(QPainter& p, const Layout& l) const;
+  void paintMarks(QPainter& p, const Layout& l) const;
+  void paintAxes(QPainter& p, const Layout& l) const;
+  void paintMarginals(QPainter& p, const Layout& l) const;
+  void paintColourBar(QPainter& p, const Layout& l, QSize size) const;
+  void paintKey(QPainter& p, const Layout& l) const;
 
   JointMapData data_;
   QString title_;

@@ -1,6 +1,8 @@
 // The joint map on page 3: the switch between towers and map and its setting,
-// the three contents, hovering and clicking a cell, the toolbar, and the
-// colours of a rendered map.
+// the three contents, hovering and clicking a cell, the table row of the
+// marked cell, the toolbar, one plot area for every content, the notes of the
+// residual map, and a rendered map: its colours, edge cells, marks of small
+// cells, faded cells and shortened texts.
 #include <QtCore/QDir>
 #include <QtGui/QClipboard>
 #include <QtGui/QHelpEvent>
@@ -10,6 +12,8 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolTip>
+
+#include <optional>
 
 #include "app/spin_edit.h"
 #include "data/joint_map_data.h"
@@ -44,6 +48,16 @@ class JointMapPage : public apptest::WindowTest {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
   GridView* grid() { return child<GridView>("StringGrid6"); }
+  // The example of 3000 strongly dependent pairs, computed with N classes.
+  void openExample() {
+    start();
+    window->openRawDataFile(QStringLiteral(VARNIX_EXAMPLES_DIR "/strongly_dependent.txt"));
+    two = window->page2D();
+  }
+  void computeWith(int N) {
+    window->findChild<SpinEdit*>("SpEdMinIntTestH")->setText(QString::number(N));
+    window->VypocetClick();
+  }
   // Page 3 in front with the map, at the default window size.
   JointMap* showMapPage() {
     two->showMap(true);
@@ -138,6 +152,102 @@ TEST_F(JointMapPage, HoverTextAndClickSelectTheTableRow) {
                   .startsWith(QString::fromUtf16(u"Třída (i, j): (2, 4)")));
 }
 
+// Another view rebuilds the table; the marked cell's row is selected again
+// wherever the new table lists it.
+TEST_F(JointMapPage, MarkedCellKeepsItsTableRowAcrossViews) {
+  startAndCompute();
+  JointMap* map = showMapPage();
+  QTest::mouseClick(map, Qt::LeftButton, {}, map->cellCentre(2, 4));
+  ASSERT_EQ(grid()->currentIndex().row(), 1);
+  struct Step {
+    const char* what;
+    QCheckBox* box;
+    bool checked;
+    int row;  // of cell (2, 4)
+  };
+  const Step steps[] = {
+      // Cells of the classes with pairs: (1, 1), (1, 4), (2, 1), (2, 4), ...
+      {"independent view", two->CBZavVel(), false, 3},
+      {"every cell listed", two->CBNulPrv2(), false, (2 - 1) * 4 + 4 - 1},
+      {"residuals", two->residualsBox(), true, 7},
+      {"dependent view again", two->CBZavVel(), true, 1},
+  };
+  for (const Step& step : steps) {
+    step.box->setChecked(step.checked);
+    EXPECT_EQ(map->markedCell(), std::make_pair(2, 4)) << step.what;
+    EXPECT_EQ(grid()->currentIndex().row(), step.row) << step.what;
+    EXPECT_TRUE(grid()->selectionModel()->isRowSelected(step.row, {})) << step.what;
+  }
+}
+
+// The plot area depends on the window only: switching the content or the
+// logarithmic scale does not move the cells.
+TEST_F(JointMapPage, PlotAreaIsTheSameForEveryContent) {
+  openExample();
+  JointMap* map = showMapPage();
+  struct View {
+    const char* name;
+    bool dependent, residuals, logarithmic;
+  };
+  const View views[] = {{"dependent", true, false, false},
+                        {"independent", false, false, false},
+                        {"residuals", true, true, false},
+                        {"logarithmic", true, false, true}};
+  for (int N : {10, 32, 150}) {
+    computeWith(N);
+    std::optional<QRectF> area;
+    for (const View& view : views) {
+      two->CBZavVel()->setChecked(view.dependent);
+      two->residualsBox()->setChecked(view.residuals);
+      two->logScaleBox()->setChecked(view.logarithmic);
+      if (!area) area = map->plotArea();
+      EXPECT_EQ(map->plotArea(), *area) << view.name << ", N = " << N;
+    }
+  }
+}
+
+// What the residual map draws, read from its SVG export: the colour bar's
+// labelled end, the note on the cut scale and, at N = 150, the note that N is
+// too large; the other contents say neither.
+TEST_F(JointMapPage, ResidualMapSaysWhereItsScaleIsCutAndWhenNIsTooLarge) {
+  openExample();
+  showMapPage();
+  two->residualsBox()->setChecked(true);
+  struct Case {
+    const char* language;
+    int N;
+    const char16_t* end;
+    const char16_t* cutNote;
+    bool tooFine;
+  };
+  const Case cases[] = {
+      {"Anglictina", 10, u"≥ 24.1",
+       u"Scale cut at ±24.1 (holds 98 % of cells); largest |residual| 31.3", false},
+      {"Anglictina", 150, u"≥ 4.4",
+       u"Scale cut at ±4.4 (holds 98 % of cells); largest |residual| 54.8", true},
+      {"Cestina", 150, u"≥ 4.4",
+       u"Stupnice oříznuta na ±4.4 (pokrývá 98 % buněk); největší |reziduum| 54.8", true},
+  };
+  const QString svgFile = dir.filePath("map.svg");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.language << ", N = " << c.N);
+    child<QAction>(c.language)->trigger();
+    computeWith(c.N);
+    ASSERT_FALSE(two->mapToolbar()->saveTo(svgFile));
+    const QString svg = QString::fromUtf8(fileBytes(svgFile));
+    const bool czech = QByteArray(c.language) == "Cestina";
+    EXPECT_TRUE(svg.contains(QString::fromUtf16(c.end)));
+    EXPECT_TRUE(svg.contains(QString::fromUtf16(c.cutNote)));
+    EXPECT_EQ(svg.contains(tooFineText(czech).toHtmlEscaped()), c.tooFine);
+    EXPECT_TRUE(svg.contains(lowExpectationText(czech).toHtmlEscaped()));
+  }
+  two->residualsBox()->setChecked(false);
+  ASSERT_FALSE(two->mapToolbar()->saveTo(svgFile));
+  const QString svg = QString::fromUtf8(fileBytes(svgFile));
+  EXPECT_FALSE(svg.contains(QString::fromUtf16(u"Stupnice oříznuta")));
+  EXPECT_FALSE(svg.contains(tooFineText(true).toHtmlEscaped()));
+}
+
 TEST_F(JointMapPage, ToolbarResetsZoomCopiesAndSaves) {
   startAndCompute();
   JointMap* map = showMapPage();
@@ -200,6 +310,134 @@ TEST(JointMapDrawing, CellColoursFollowTheValues) {
   EXPECT_GT(low.blue(), low.red());
 }
 
+// The frame lies outside the plot area: the cells at its edges keep their
+// colour up to the last pixel.
+TEST(JointMapDrawing, EdgeCellsAreNotHiddenByTheFrame) {
+  const std::vector<double> counts = {1,  2,  3,  4,   //
+                                      5,  6,  7,  8,   //
+                                      9,  0,  11, 12,  //
+                                      13, 14, 15, 40};
+  JointMap map;
+  map.resize(480, 400);
+  map.setData(jointMapFromCounts(counts, 4, MapContent::Dependent), QStringLiteral("test"));
+  const QImage image = map.toImage();
+  const QRect area = map.plotArea().toRect();
+  const QColor lowest = image.pixelColor(map.cellCentre(1, 1));
+  const QColor highest = image.pixelColor(map.cellCentre(4, 4));
+  struct Edge {
+    const char* name;
+    QPoint inside, outside;
+    QColor colour;
+  };
+  const int x1 = map.cellCentre(1, 1).x(), y1 = map.cellCentre(1, 1).y();
+  const int x4 = map.cellCentre(4, 4).x(), y4 = map.cellCentre(4, 4).y();
+  const Edge edges[] = {
+      {"left", {area.left(), y1}, {area.left() - 1, y1}, lowest},
+      {"bottom", {x1, area.bottom()}, {x1, area.bottom() + 1}, lowest},
+      {"right", {area.right(), y4}, {area.right() + 1, y4}, highest},
+      {"top", {x4, area.top()}, {x4, area.top() - 1}, highest},
+  };
+  for (const Edge& e : edges) {
+    EXPECT_EQ(image.pixelColor(e.inside), e.colour) << e.name;
+    EXPECT_NE(image.pixelColor(e.outside), e.colour) << e.name;
+  }
+}
+
+// At N = 150 a cell is two or three pixels wide: occupied cells are drawn as
+// marks of at least four by four pixels, inside the frame also at the corners.
+TEST(JointMapDrawing, SmallOccupiedCellsAreDrawnAsMarks) {
+  const int N = 150;
+  std::vector<double> counts(N * N, 0);
+  const std::pair<int, int> occupied[] = {{1, 1}, {75, 75}, {150, 150}};
+  for (auto [i, j] : occupied) counts[(i - 1) * N + (j - 1)] = 1;
+  JointMap map;
+  map.resize(480, 400);
+  map.setData(jointMapFromCounts(counts, N, MapContent::Dependent), QStringLiteral("test"));
+  ASSERT_LT(map.plotArea().width() / N, 4);
+  const QImage image = map.toImage();
+  const QRect area = map.plotArea().toRect();
+  const QColor mark(viridis(1).r, viridis(1).g, viridis(1).b);
+  for (auto [i, j] : occupied) {
+    const QRect around = QRect(map.cellCentre(i, j) - QPoint(6, 6), QSize(13, 13));
+    int pixels = 0, outside = 0;
+    for (int x = around.left(); x <= around.right(); ++x)
+      for (int y = around.top(); y <= around.bottom(); ++y)
+        if (image.pixelColor(x, y) == mark) (area.contains(x, y) ? pixels : outside)++;
+    EXPECT_GE(pixels, 16) << i << "," << j;
+    EXPECT_EQ(outside, 0) << i << "," << j;
+  }
+}
+
+// On the residual map the cells whose expected count is below 1 are faded;
+// the others keep the colour of their residual.
+TEST(JointMapDrawing, CellsExpectingFewerThanOnePairAreFaded) {
+  // Marginals (4, 1, 1) / 6: only cell (1, 1) expects more than one pair.
+  const std::vector<double> counts = {4, 0, 0, 0, 1, 0, 0, 0, 1};
+  JointMap map;
+  map.resize(480, 400);
+  map.setData(jointMapFromCounts(counts, 3, MapContent::Dependence), QStringLiteral("test"));
+  const QImage image = map.toImage();
+  const ColourScale scale = map.scale();
+  // The colour most pixels of a cell have (hatching and partings aside).
+  auto mostPixels = [&](int i, int j, Rgb colour) {
+    const QRect cell = QRect(map.cellCentre(i, j) - QPoint(15, 15), QSize(31, 31));
+    int same = 0;
+    for (int x = cell.left(); x <= cell.right(); ++x)
+      for (int y = cell.top(); y <= cell.bottom(); ++y)
+        same += image.pixelColor(x, y) == QColor(colour.r, colour.g, colour.b);
+    return same > cell.width() * cell.height() / 2;
+  };
+  const JointMapData& d = map.data();
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) {
+      const Rgb colour = scale.colour(d.value[d.cell(i, j)]);
+      EXPECT_TRUE(mostPixels(i, j, i == 1 && j == 1 ? colour : faded(colour))) << i << "," << j;
+    }
+  EXPECT_GT(luminance(faded(redBlue(1))), 2 * luminance(redBlue(1)));
+}
+
+// A title or an axis name too long for its place is shortened with "…", and
+// the pointer over it shows the whole text; short ones stay as they are.
+TEST(JointMapDrawing, LongTitleAndNamesAreShortenedWithTheWholeTextOnHover) {
+  // Names of 60 characters, the longest a name may be.
+  const QString longName1 =
+      QStringLiteral("Load_applied_at_the_middle_of_the_beam_by_the_press_in_kN___");
+  const QString longName2 =
+      QStringLiteral("Deflection_measured_at_the_middle_of_the_beam_in_millimetres");
+  ASSERT_EQ(longName1.size(), 60);
+  ASSERT_EQ(longName2.size(), 60);
+  struct Case {
+    const char* name;
+    QString name1, name2;
+    bool shortened;
+  };
+  const Case cases[] = {{"short names", "Load_kN", "Deflection_mm", false},
+                        {"names of 60 characters", longName1, longName2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JointMapData data = jointMapFromCounts({1, 2, 3, 4}, 2, MapContent::Dependent);
+    data.name1 = c.name1;
+    data.name2 = c.name2;
+    const QString title = QStringLiteral("Histogram :     ") + c.name1 + QStringLiteral("p - ") +
+                          c.name2 + QStringLiteral("p      ( 13.12.2026 , 11:04:24 )");
+    JointMap map;
+    map.resize(480, 400);
+    map.setData(data, title);
+    EXPECT_EQ(map.shownTitle().contains(u'…'), c.shortened);
+    EXPECT_TRUE(map.shownTitle().endsWith(QStringLiteral("11:04:24 )")));
+    EXPECT_EQ(map.hoverText(QPoint(map.width() / 2, 8)), c.shortened ? title : QString());
+    // The names: below the plot area and, read upwards, left of it.
+    const QRectF area = map.plotArea();
+    QStringList hovered;
+    for (int y = static_cast<int>(area.bottom()) + 1; y < map.height(); ++y)
+      hovered << map.hoverText(QPoint(static_cast<int>(area.center().x()), y));
+    for (int x = 0; x < static_cast<int>(area.left()); ++x)
+      hovered << map.hoverText(QPoint(x, static_cast<int>(area.center().y())));
+    EXPECT_EQ(hovered.contains(c.name1), c.shortened);
+    EXPECT_EQ(hovered.contains(c.name2), c.shortened);
+  }
+}
+
 // Set VARNIX_SCREENSHOT_DIR to look at the map: three contents, both
 // languages, N = 10 and N = 150, at the default window size.
 TEST_F(JointMapPage, Screenshots) {
@@ -254,6 +492,15 @@ TEST_F(JointMapPage, Screenshots) {
       two->CBZavVel()->setChecked(true);
     }
   }
+  // Names of 60 characters: the title and the names shortened.
+  window->openRawDataFile(
+      writeRaw("Load_applied_at_the_middle_of_the_beam_by_the_press_in_kN___ "
+               "Deflection_measured_at_the_middle_of_the_beam_in_millimetres\r\n"
+               "0 0\r\n8 4\r\n2 3\r\n5 1\r\n"));
+  computeWith(4);
+  two->residualsBox()->setChecked(false);
+  QApplication::processEvents();
+  window->grab().save(folder + QStringLiteral("/map_cs_long_names.png"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // hover texts, without a window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -18,6 +19,21 @@ using namespace varnix;
 const std::vector<double> kHoles = {2, 0, 1,  //
                                     0, 0, 0,  //
                                     1, 0, 4};
+
+// 10 x 10 cells of 10 pairs but cell (1, 1), which is empty: its residual is
+// -2.86, the rest of row and column 1 +0.30, the other 81 cells -0.03.
+std::vector<double> oneMissingCell() {
+  std::vector<double> counts(100, 10);
+  counts[0] = 0;
+  return counts;
+}
+
+// 10 x 10 cells of 10 pairs, cell (1, 1) with 210 (residual 15.6).
+std::vector<double> oneOutlier() {
+  std::vector<double> counts(100, 10);
+  counts[0] = 210;
+  return counts;
+}
 
 struct ResidualCase {
   const char* name;
@@ -89,9 +105,7 @@ TEST(JointMapResiduals, ProductTableGivesZeroResiduals) {
 TEST(JointMapResiduals, OneOutlierDoesNotSetTheColourRange) {
   // 10 x 10 cells of 10 pairs, cell (1, 1) with 210: its residual is 15.6, the
   // rest of row and column 1 -3, the other 81 cells 0.58.
-  std::vector<double> counts(100, 10);
-  counts[0] = 210;
-  const JointMapData d = jointMapFromCounts(counts, 10, MapContent::Dependence);
+  const JointMapData d = jointMapFromCounts(oneOutlier(), 10, MapContent::Dependence);
   EXPECT_NEAR(d.value[d.cell(1, 1)], 135 / std::sqrt(75.0), 1e-12);
   EXPECT_NEAR(d.value[d.cell(1, 2)], -3, 1e-12);
   EXPECT_NEAR(d.maxMagnitude, 135 / std::sqrt(75.0), 1e-12);
@@ -102,16 +116,21 @@ TEST(JointMapResiduals, OneOutlierDoesNotSetTheColourRange) {
   EXPECT_EQ(s.colour(-3), redBlue(0));
 }
 
-// The mean squared residual is chi-square over the cells: about (N-1)^2 / N^2
-// for an independent sample, far above 1 for a dependent one.
-double meanSquaredResidual(const char* file, int N) {
+// The residual map of an example file at N classes.
+JointMapData exampleResiduals(const char* file, int N) {
   const RawDataResult read = readRawDataFile(QStringLiteral(VARNIX_EXAMPLES_DIR "/") + file);
   EXPECT_TRUE(read.data) << file;
-  if (!read.data) return 0;
+  if (!read.data) return {};
   auto model = std::make_unique<DataModel>();
   commitRawData(*model, *read.data, N);
   RUN(*model);
-  const JointMapData d = jointMapData(*model, MapContent::Dependence);
+  return jointMapData(*model, MapContent::Dependence);
+}
+
+// The mean squared residual is chi-square over the cells: about (N-1)^2 / N^2
+// for an independent sample, far above 1 for a dependent one.
+double meanSquaredResidual(const char* file, int N) {
+  const JointMapData d = exampleResiduals(file, N);
   double sum = 0;
   int cells = 0;
   for (std::size_t c = 0; c < d.value.size(); ++c)
@@ -123,6 +142,53 @@ TEST(JointMapResiduals, IndependentSampleStaysNearZero) {
   EXPECT_LT(meanSquaredResidual("independent.txt", 4), 2.0);
   EXPECT_LT(meanSquaredResidual("independent.txt", 10), 2.0);
   EXPECT_GT(meanSquaredResidual("strongly_dependent.txt", 10), 20.0);
+}
+
+// 3 x 3 counts whose marginals are (4, 1, 1) / 6: only cell (1, 1) expects
+// at least one pair (8 / 3); the others expect 2 / 3 or 1 / 6.
+const std::vector<double> kOneDenseCell = {4, 0, 0,  //
+                                           0, 1, 0,  //
+                                           0, 0, 1};
+
+TEST(JointMapResiduals, CellsExpectingFewerThanOnePairAreMarked) {
+  const JointMapData d = jointMapFromCounts(kOneDenseCell, 3, MapContent::Dependence);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j)
+      EXPECT_EQ(d.lowExpectation[d.cell(i, j)] != 0, i != 1 || j != 1) << i << "," << j;
+  EXPECT_EQ(d.occupiedCells, 3);
+  EXPECT_EQ(d.occupiedWithLowExpectation, 2);
+  // Empty classes expect nothing: their cells are empty, not low.
+  const JointMapData holes = jointMapFromCounts(kHoles, 3, MapContent::Dependence);
+  EXPECT_TRUE(holes.empty[holes.cell(2, 1)]);
+  EXPECT_FALSE(holes.lowExpectation[holes.cell(2, 1)]);
+  // Only the residual map has them.
+  const JointMapData dependent = jointMapFromCounts(kOneDenseCell, 3, MapContent::Dependent);
+  EXPECT_EQ(std::count(dependent.lowExpectation.begin(), dependent.lowExpectation.end(), 1), 0);
+}
+
+TEST(JointMapResiduals, TooFineWhenMostOccupiedCellsExpectFewerThanOnePair) {
+  struct Case {
+    const char* name;
+    std::vector<double> counts;
+    MapContent content;
+    bool tooFine;
+  };
+  const Case cases[] = {
+      {"two of three occupied cells low", kOneDenseCell, MapContent::Dependence, true},
+      {"one of two, not most", {4, 0, 0, 0, 1, 0, 0, 0, 0}, MapContent::Dependence, false},
+      {"every occupied cell expects more than one", kHoles, MapContent::Dependence, false},
+      {"no pairs at all", std::vector<double>(9, 0), MapContent::Dependence, false},
+      {"probabilities are never too fine", kOneDenseCell, MapContent::Dependent, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(tooFineForResiduals(jointMapFromCounts(c.counts, 3, c.content)), c.tooFine) << c.name;
+  // 3000 strongly dependent pairs: fine at N = 10, too fine at N = 150,
+  // where a cell expects about 0.05 pairs and one pair gives a residual near 55.
+  EXPECT_FALSE(tooFineForResiduals(exampleResiduals("strongly_dependent.txt", 10)));
+  const JointMapData fine = exampleResiduals("strongly_dependent.txt", 150);
+  EXPECT_TRUE(tooFineForResiduals(fine));
+  EXPECT_GT(fine.maxMagnitude, 50);
+  EXPECT_NE(tooFineText(false), tooFineText(true));
 }
 
 TEST(JointMapScales, ColourMapsKeepTheirAnchorsAndOrder) {
@@ -173,6 +239,50 @@ TEST(JointMapScales, LinearLogarithmicAndDiverging) {
   EXPECT_EQ(residuals.colour(-5), redBlue(0));
 }
 
+TEST(JointMapScales, ResidualScaleEndsAndTheCutNote) {
+  struct Case {
+    const char* name;
+    std::vector<double> counts;
+    int N;
+    const char16_t* low;
+    const char16_t* high;
+    const char16_t* cutNote;  // English
+  };
+  const Case cases[] = {
+      {"no cell beyond the scale", kHoles, 3, u"-1.0", u"1.0", u""},
+      {"one large residual above", oneOutlier(), 10, u"-3.0", u"≥ 3.0",
+       u"Scale cut at ±3.0 (holds 99 % of cells); largest |residual| 15.6"},
+      {"one below", oneMissingCell(), 10, u"≤ -1.0", u"1.0",
+       u"Scale cut at ±1.0 (holds 99 % of cells); largest |residual| 2.9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const JointMapData d = jointMapFromCounts(c.counts, c.N, MapContent::Dependence);
+    const ColourScale s = colourScaleFor(d, false);
+    const std::vector<Tick> ends = s.endTicks();
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_EQ(ends[0].value, s.low);
+    EXPECT_EQ(ends[1].value, s.high);
+    EXPECT_EQ(ends[0].text, QString::fromUtf16(c.low));
+    EXPECT_EQ(ends[1].text, QString::fromUtf16(c.high));
+    EXPECT_EQ(scaleCutText(d, s, false), QString::fromUtf16(c.cutNote));
+  }
+  // 3000 strongly dependent pairs at N = 150: 98 % of the cells within
+  // +-4.4, the largest residual 54.8.
+  const JointMapData fine = exampleResiduals("strongly_dependent.txt", 150);
+  const ColourScale s = colourScaleFor(fine, false);
+  EXPECT_EQ(
+      scaleCutText(fine, s, false),
+      QString::fromUtf16(u"Scale cut at ±4.4 (holds 98 % of cells); largest |residual| 54.8"));
+  EXPECT_EQ(scaleCutText(fine, s, true),
+            QString::fromUtf16(
+                u"Stupnice oříznuta na ±4.4 (pokrývá 98 % buněk); největší |reziduum| 54.8"));
+  // Probability scales end at their lowest and highest value: nothing to say.
+  EXPECT_TRUE(colourScaleFor(jointMapFromCounts(oneOutlier(), 10, MapContent::Dependent), false)
+                  .endTicks()
+                  .empty());
+}
+
 QStringList texts(const std::vector<Tick>& ticks) {
   QStringList list;
   for (const Tick& t : ticks) list << t.text;
@@ -216,18 +326,25 @@ TEST(JointMapHover, KnownCellInBothLanguages) {
   EXPECT_EQ(jointMapHoverText(dependent, 2, 4, true),
             QString::fromUtf16(u"Třída (i, j): (2, 4)\nX: 2 .. 4\nY: 3 .. 4\nPočet: 1\n"
                                u"Pravděpodobnost: 0.333333"));
+  // The independent view: the table's product count n1 n2 and the expected
+  // count n p1 p2 = 3 / 9.
   const JointMapData independent = jointMapData(*model, MapContent::Independent);
   EXPECT_EQ(jointMapHoverText(independent, 4, 1, false),
             QString::fromUtf16(u"Class (i, j): (4, 1)\nX: 6 .. 8\nY: 0 .. 1\n"
-                               u"Count (n₁·n₂): 1\nProbability: 0.111111"));
+                               u"Count (n₁·n₂): 1\nProbability: 0.111111\n"
+                               u"Expected count (n·p₁·p₂): 0.333"));
+  EXPECT_TRUE(jointMapHoverText(independent, 4, 1, true)
+                  .endsWith(QString::fromUtf16(u"\nOčekávaný počet (n·p₁·p₂): 0.333")));
   const JointMapData dependence = jointMapData(*model, MapContent::Dependence);
   EXPECT_EQ(jointMapHoverText(dependence, 2, 4, false),
             "Class (i, j): (2, 4)\nX: 2 .. 4\nY: 3 .. 4\nObserved: 1\nProbability: 0.333333\n"
-            "Expected if independent: 0.667\nPearson residual: +0.41");
+            "Expected if independent: 0.667\nPearson residual: +0.41\n"
+            "Expected count below 1: the residual is unreliable");
   EXPECT_EQ(jointMapHoverText(dependence, 2, 4, true),
             QString::fromUtf16(u"Třída (i, j): (2, 4)\nX: 2 .. 4\nY: 3 .. 4\nPozorováno: 1\n"
                                u"Pravděpodobnost: 0.333333\nOčekáváno při nezávislosti: 0.667\n"
-                               u"Pearsonovo reziduum: +0.41"));
+                               u"Pearsonovo reziduum: +0.41\n"
+                               u"Očekávaný počet pod 1: reziduum je nespolehlivé"));
   // Class 3 of X is empty: the residual of its cells is undefined.
   EXPECT_TRUE(jointMapHoverText(dependence, 3, 1, false)
                   .endsWith("Expected if independent: 0.000\n"
