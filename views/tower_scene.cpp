@@ -39,7 +39,11 @@ QString markText(double probability) {
   while (text.endsWith(u'0')) text.chop(1);
   if (text.endsWith(u'.')) text.chop(1);
   if (text == QLatin1String("-0")) text = QStringLiteral("0");
-  return text;
+  if (text != QLatin1String("0") || !(probability > 0)) return text;
+  // Too small for three decimals: two significant digits, in the exponent
+  // form only where the plain one would run long.
+  text = QString::number(probability, 'g', 2);
+  return text.replace(u'e', u'E');
 }
 
 std::vector<int> chooseMarks(const std::vector<QRectF>& rects, const QRectF& area) {

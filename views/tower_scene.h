@@ -36,7 +36,9 @@ struct TowerScene {
 TowerScene towerScene(const TwoDView& view, const TowerChartTitles& titles, bool axisTitles,
                       bool marks);
 
-// The text of a tower's mark: its probability in the value format "#,##0.###".
+// The text of a tower's mark: its probability in the value format "#,##0.###",
+// or, where that would show 0 for a probability above 0, in two significant
+// digits ("0.00033", "2.5E-07").
 QString markText(double probability);
 
 // Which of the marks, given in the order of `TowerScene::markOrder` with the

@@ -416,7 +416,10 @@ TEST(CellPainter, FillsThePaintedColumns) {
 
 TEST(TowerMarks, TextsInTheValueFormat) {
   const std::pair<double, const char*> cases[] = {
-      {0.0123, "0.012"}, {0.5, "0.5"}, {1, "1"}, {0.0004, "0"}, {0.25, "0.25"}};
+      {0.0123, "0.012"}, {0.5, "0.5"}, {1, "1"}, {0.25, "0.25"}, {0.0006, "0.001"}, {0, "0"},
+      // Below half a thousandth, where the value format shows 0: two
+      // significant digits.
+      {0.0004, "0.0004"}, {0.00025, "0.00025"}, {1.0 / 3000, "0.00033"}, {2.5e-7, "2.5E-07"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(markText(value), text) << value;
 }
 
