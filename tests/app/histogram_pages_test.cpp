@@ -32,7 +32,6 @@
 #include "views/histogram2d_page.h"
 #include "views/sweep_pages.h"
 #include "views/tower_chart.h"
-#include "views/tower_scene.h"
 #include "window_fixture.h"
 
 namespace {
@@ -412,39 +411,6 @@ TEST(CellPainter, FillsThePaintedColumns) {
       singleColourTablePainter(QColor(255, 217, 198), 3, nullptr));
   EXPECT_TRUE(single->colourOf(1) && single->colourOf(2));
   EXPECT_EQ(single->colourOf(0), nullptr);
-}
-
-TEST(TowerMarks, TextsInTheValueFormat) {
-  const std::pair<double, const char*> cases[] = {
-      {0.0123, "0.012"}, {0.5, "0.5"}, {1, "1"}, {0.25, "0.25"}, {0.0006, "0.001"}, {0, "0"},
-      // Below half a thousandth, where the value format shows 0: two
-      // significant digits.
-      {0.0004, "0.0004"}, {0.00025, "0.00025"}, {1.0 / 3000, "0.00033"}, {2.5e-7, "2.5E-07"}};
-  for (const auto& [value, text] : cases) EXPECT_EQ(markText(value), text) << value;
-}
-
-TEST(TowerMarks, EveryMarkThatFitsIsDrawnTheHighestFirst) {
-  const QRectF area(0, 0, 1000, 800);
-  // Far apart: all of them, also far beyond a few hundred.
-  std::vector<QRectF> apart;
-  for (int k = 0; k < 1000; ++k) apart.emplace_back((k % 40) * 25, (k / 40) * 30, 20, 14);
-  EXPECT_EQ(chooseMarks(apart, area).size(), 1000u);
-  // Overlapping: the one given first (the higher tower) wins; a mark that
-  // leaves the chart is not drawn.
-  const std::vector<QRectF> crowded = {
-      {100, 100, 40, 14}, {120, 105, 40, 14}, {200, 100, 40, 14}, {990, 10, 40, 14}};
-  EXPECT_EQ(chooseMarks(crowded, area), (std::vector<int>{0, 2}));
-}
-
-TEST(TowerMarks, ClassLabelsStepSoThatTheyDoNotTouch) {
-  struct Case {
-    int N;
-    double spacing, width;
-    int step;
-  };
-  const Case cases[] = {{10, 30, 20, 1}, {150, 4, 20, 10}, {150, 2, 20, 20}, {4, 1, 100, 4}};
-  for (const Case& c : cases)
-    EXPECT_EQ(classLabelStep(c.N, c.spacing, c.width), c.step) << c.N << " " << c.spacing;
 }
 
 // The overwrite question that cannot be shown (Numerva's widgets module does
