@@ -13,7 +13,9 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "data/data_model.h"
 #include "data/histogram_views.h"
@@ -31,6 +33,12 @@ const QColor kNavy(0, 0, 128);
 // The widest the choosers get with long names.
 constexpr int kWidestChooser = 200;
 constexpr int kWidestLabelMode = 150;
+
+// The chart draws its title and its axes' titles as rich text: the text as it
+// is written, every blank kept.
+QString asWritten(const QString& text) {
+  return text.toHtmlEscaped().replace(u' ', QChar(0x00A0));
+}
 
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, bool checked) {
   auto* box = new QCheckBox(caption, parent);
@@ -199,8 +207,7 @@ void Histogram1DPage::drawChart(int k) {
     chart_->removeAxis(axis);
     delete axis;
   }
-  // The chart draws its title as rich text: keep the blanks as they are.
-  chart_->setTitle(QString(data.title).replace(u' ', QChar(0x00A0)));
+  chart_->setTitle(asWritten(data.title));
 
   auto* set = new QBarSet(data.legendTitle);
   set->setColor(QColor(255, 128, 0));
@@ -225,13 +232,13 @@ void Histogram1DPage::drawChart(int k) {
   bottom->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   bottom->setRange(-0.5, data.values.size() - 0.5);
   bottom->setGridLineVisible(false);
-  bottom->setTitleText(data.bottomAxisTitle);
+  bottom->setTitleText(asWritten(data.bottomAxisTitle));
   bottom->setTitleVisible(axis_->isChecked());
   bottom->setTitleBrush(kNavy);
   chart_->addAxis(bottom, Qt::AlignBottom);
   series->attachAxis(bottom);
   auto* left = new QValueAxis();
-  left->setTitleText(data.leftAxisTitle);
+  left->setTitleText(asWritten(data.leftAxisTitle));
   left->setTitleVisible(axis_->isChecked());
   left->setTitleBrush(kNavy);
   left->setLabelFormat(QStringLiteral("%g"));  // "#,##0.#####" for round steps
@@ -316,31 +323,41 @@ void Histogram1DPage::placeThinnedMarks() {
 }
 
 // Labels at the bars they belong to; where they would crowd each other only
-// every so many bars keeps its label (the first and the last always do).
+// every so many bars keeps its label, so many that the widest two stay
+// `separation` pixels apart. The first and the last always keep theirs: the
+// label before the last gives way while the two would stand closer.
 void Histogram1DPage::thinLabels() {
   auto axes = chart_->axes(Qt::Horizontal);
   if (axes.isEmpty() || fullLabels_.isEmpty()) return;
   auto* bottom = static_cast<QCategoryAxis*>(axes.front());
   const bool byIndex = !indexMode || indexMode();
-  const int separation = byIndex ? 30 : 10;
-  const QFontMetrics metrics(bottom->labelsFont());
-  int widest = 0;
-  for (const QString& label : fullLabels_)
-    widest = std::max(widest, metrics.horizontalAdvance(label));
+  const double separation = byIndex ? 30 : 10;
+  const QFontMetricsF metrics(bottom->labelsFont());
+  const int count = static_cast<int>(fullLabels_.size());
+  std::vector<double> widths(count);
+  double widest = 0;
+  for (int i = 0; i < count; ++i) {
+    widths[i] = metrics.horizontalAdvance(fullLabels_[i]);
+    widest = std::max(widest, widths[i]);
+  }
   const double plotWidth = chart_->plotArea().width() > 50
                                ? chart_->plotArea().width()
                                : std::max(300, chartView_->width() - 90);
-  const int count = static_cast<int>(fullLabels_.size());
   const double perBar = plotWidth / count;
   const int step = std::max(1, static_cast<int>(std::ceil((widest + separation) / perBar)));
+  std::vector<int> kept = {0};
+  for (int i = step; i < count - 1; i += step) kept.push_back(i);
+  auto gapBetween = [&](int i, int j) {  // between the labels of bars i < j
+    return (j - i) * perBar - (widths[i] + widths[j]) / 2;
+  };
+  const int last = count - 1;
+  while (kept.size() > 1 && gapBetween(kept.back(), last) < separation) kept.pop_back();
+  // Only the first and the last left: both while they do not touch.
+  constexpr double kLeastGap = 4;
+  if (last > 0 && gapBetween(kept.back(), last) >= kLeastGap) kept.push_back(last);
   for (const QString& label : bottom->categoriesLabels()) bottom->remove(label);
   QStringList used;
-  for (int i = 0; i < count; ++i) {
-    const bool last = i == count - 1;
-    if (i % step != 0 && !last) continue;
-    if (last && i % step != 0 && i % step < step / 2 && !used.isEmpty()) {
-      bottom->remove(used.takeLast());  // room for the last label
-    }
+  for (int i : kept) {
     QString label = fullLabels_[i];
     while (used.contains(label)) label += QChar(0x200B);  // labels must differ
     bottom->append(label, i);

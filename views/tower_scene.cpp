@@ -39,24 +39,34 @@ QString markText(double probability) {
   while (text.endsWith(u'0')) text.chop(1);
   if (text.endsWith(u'.')) text.chop(1);
   if (text == QLatin1String("-0")) text = QStringLiteral("0");
-  return text;
+  if (text != QLatin1String("0") || !(probability > 0)) return text;
+  // Too small for three decimals: two significant digits, in the exponent
+  // form only where the plain one would run long.
+  text = QString::number(probability, 'g', 2);
+  return text.replace(u'e', u'E');
 }
 
-std::vector<int> chooseMarks(const std::vector<QRectF>& rects, const QRectF& area) {
+std::vector<int> chooseMarks(const std::vector<MarkPlace>& marks, const QRectF& area) {
   // Taken places on a grid of 4-pixel squares; a mark whose squares are all
-  // free is drawn and takes them. A mark not wholly inside `area` is left out.
+  // free is drawn and takes them.
   constexpr double kSquare = 4;
   const int columns = std::max(1, static_cast<int>(std::ceil(area.width() / kSquare)));
   const int rows = std::max(1, static_cast<int>(std::ceil(area.height() / kSquare)));
   std::vector<char> taken(static_cast<std::size_t>(columns) * rows, 0);
+  auto square = [&](double at, double origin, int count) {
+    return std::clamp(static_cast<int>(std::floor((at - origin) / kSquare)), 0, count - 1);
+  };
   std::vector<int> drawn;
-  for (int m = 0; m < static_cast<int>(rects.size()); ++m) {
-    const QRectF& r = rects[m];
-    if (!area.contains(r)) continue;
-    const int left = static_cast<int>((r.left() - area.left()) / kSquare);
-    const int right = std::min(columns - 1, static_cast<int>((r.right() - area.left()) / kSquare));
-    const int top = static_cast<int>((r.top() - area.top()) / kSquare);
-    const int bottom = std::min(rows - 1, static_cast<int>((r.bottom() - area.top()) / kSquare));
+  for (int m = 0; m < static_cast<int>(marks.size()); ++m) {
+    if (!area.contains(marks[m].rect)) continue;
+    const QRectF& text = marks[m].rect;
+    const QRectF r = marks[m].fitsTower ? text
+                                        : text.adjusted(-text.width() / 2, -text.height() / 2,
+                                                        text.width() / 2, text.height() / 2);
+    const int left = square(r.left(), area.left(), columns);
+    const int right = square(r.right(), area.left(), columns);
+    const int top = square(r.top(), area.top(), rows);
+    const int bottom = square(r.bottom(), area.top(), rows);
     bool free = true;
     for (int y = top; y <= bottom && free; ++y)
       for (int x = left; x <= right && free; ++x)

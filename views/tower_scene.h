@@ -36,15 +36,27 @@ struct TowerScene {
 TowerScene towerScene(const TwoDView& view, const TowerChartTitles& titles, bool axisTitles,
                       bool marks);
 
-// The text of a tower's mark: its probability in the value format "#,##0.###".
+// The text of a tower's mark: its probability in the value format "#,##0.###",
+// or, where that would show 0 for a probability above 0, in two significant
+// digits ("0.00033", "2.5E-07").
 QString markText(double probability);
 
-// Which of the marks, given in the order of `TowerScene::markOrder` with the
-// rectangles their texts take on the screen, are drawn: every mark that does
-// not overlap one drawn before it. So all towers get a mark while the marks
-// can be read side by side, and otherwise the highest towers get theirs.
+// A mark as it would be drawn: the rectangle its text takes on the screen,
+// and whether the text is no wider than its tower is drawn.
+struct MarkPlace {
+  QRectF rect;
+  bool fitsTower = true;
+};
+
+// Which of the marks, given in the order of `TowerScene::markOrder`, are
+// drawn: every mark that lies within `area` and does not overlap one drawn
+// before it. A mark wider than its tower would cover the towers around it, so
+// it also keeps its own size free around it (half its width on either side,
+// half its height above and below): such marks stand apart and leave the
+// towers between them in sight. So all towers get a mark while the marks can
+// be read side by side, and otherwise the highest towers get theirs.
 // Returns the indices of the drawn marks, in the given order.
-std::vector<int> chooseMarks(const std::vector<QRectF>& rects, const QRectF& area);
+std::vector<int> chooseMarks(const std::vector<MarkPlace>& marks, const QRectF& area);
 
 // Class labels along an axis of N classes whose neighbours lie `spacing`
 // pixels apart on the screen, for labels `labelWidth` pixels wide: every

@@ -2,7 +2,6 @@
 
 #include "views/round_ticks.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QtMath>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -16,13 +15,7 @@
 namespace varnix {
 namespace {
 
-// The scene: the floor spans x 0 .. 1 (bottom axis, the first quantity) and
-// z 0 .. -1 (depth axis, the second quantity, class 1 in front); the highest
-// tower reaches kHeight.
-constexpr float kHeight = 0.6f;
-constexpr float kGap = 0.12f;  // share of a class left free on each side of a tower
-
-constexpr float kStartYaw = -35, kStartPitch = 28, kStartDistance = 2.7f;
+constexpr float kStartYaw = -35, kStartPitch = 28, kDistance = 2.7f;
 const QColor kTowerColour(255, 128, 0);
 const QColor kTitleColour(0, 0, 128);
 
@@ -30,13 +23,6 @@ QRgb shaded(const QColor& c, double factor) {
   return qRgb(std::min(255, static_cast<int>(c.red() * factor)),
               std::min(255, static_cast<int>(c.green() * factor)),
               std::min(255, static_cast<int>(c.blue() * factor)));
-}
-
-float columnX(int i, int N) {  // the middle of class i of the first quantity
-  return (i - 0.5f) / N;
-}
-float rowZ(int j, int N) {  // the middle of class j of the second quantity
-  return -(j - 0.5f) / N;
 }
 
 // Round steps for the value axis: about five of them up to `top`.
@@ -106,8 +92,7 @@ void fillQuad(QImage& image, const Pixel& a, const Pixel& b, const Pixel& c, con
 
 }  // namespace
 
-TowerView::TowerView(QWidget* parent)
-    : QWidget(parent), yaw_(kStartYaw), pitch_(kStartPitch), distance_(kStartDistance) {
+TowerView::TowerView(QWidget* parent) : QWidget(parent), yaw_(kStartYaw), pitch_(kStartPitch) {
   setObjectName(QStringLiteral("Chart2View"));
   setMinimumSize(200, 200);
   setFocusPolicy(Qt::StrongFocus);
@@ -130,7 +115,7 @@ void TowerView::setViewpoint(int viewpoint) {
   static const float views[][2] = {{0, 8}, {90, 8}, {0, 89}, {kStartYaw, kStartPitch}};
   yaw_ = views[viewpoint][0];
   pitch_ = views[viewpoint][1];
-  distance_ = kStartDistance;
+  zoom_ = 1;
   changed();
 }
 
@@ -155,16 +140,16 @@ void TowerView::mouseMoveEvent(QMouseEvent* event) {
 
 void TowerView::wheelEvent(QWheelEvent* event) {
   const float steps = event->angleDelta().y() / 120.0f;
-  distance_ = std::clamp(distance_ * std::pow(0.9f, steps), 1.2f, 9.0f);
+  zoom_ = std::clamp(zoom_ * std::pow(1.1f, steps), 0.3f, 2.25f);
   changed();
 }
 
 QMatrix4x4 TowerView::viewMatrix() const {
   QMatrix4x4 view;
-  view.translate(0, 0, -distance_);
+  view.translate(0, 0, -kDistance);
   view.rotate(pitch_, 1, 0, 0);
   view.rotate(yaw_, 0, 1, 0);
-  view.translate(-0.5f, -kHeight * 0.35f, 0.5f);
+  view.translate(-0.5f, -kTowerHeight * 0.35f, 0.5f);
   return view;
 }
 
@@ -178,7 +163,8 @@ QPointF TowerView::project(const QVector3D& point) const {
   return QPointF((p.x() / w + 1) * 0.5 * width(), (1 - p.y() / w) * 0.5 * height());
 }
 
-void TowerView::paintEvent(QPaintEvent*) {
+// Projection and view, the picture enlarged by `screenScale` about its middle.
+QMatrix4x4 TowerView::projectionMatrix(float screenScale) const {
   // 30 degrees high, and at least 40 degrees wide, so that a tall chart
   // shows the whole floor with its labels too.
   const float aspect = width() / std::max(1.0f, static_cast<float>(height()));
@@ -186,10 +172,52 @@ void TowerView::paintEvent(QPaintEvent*) {
   const float fieldHigh = std::tan(halfHigh) * aspect >= std::tan(halfWide)
                               ? 30.0f
                               : 2 * qRadiansToDegrees(std::atan(std::tan(halfWide) / aspect));
+  QMatrix4x4 enlarged;
+  enlarged.scale(screenScale, screenScale, 1);
   QMatrix4x4 projection;
   projection.perspective(fieldHigh, aspect, 0.1f, 30);
-  matrix_ = projection * viewMatrix();
-  if (frameStale_ || frame_.size() != size() * devicePixelRatioF()) renderFrame();
+  return enlarged * projection * viewMatrix();
+}
+
+TowerProjection TowerView::projection(const QMatrix4x4& matrix) const {
+  const double w = width(), h = height();
+  return {[matrix, w, h](const QVector3D& point) {
+            const QVector4D p = matrix * QVector4D(point, 1);
+            const float pw = p.w() != 0 ? p.w() : 1;
+            return QPointF((p.x() / pw + 1) * 0.5 * w, (1 - p.y() / pw) * 0.5 * h);
+          },
+          eye(), QRectF(rect())};
+}
+
+// The texts of the frame, and the frame's projection: the towers as large as
+// they start, unless their labels or titles would not fit the view; then
+// smaller, step by step, until they do. The wheel's enlargement comes on top.
+void TowerView::layOut() {
+  labelFont_ = font();
+  // Readable at the default size, larger as the chart grows.
+  labelFont_.setPixelSize(std::clamp(std::min(width(), height()) / 36, 12, 20));
+  titleFont_ = labelFont_;
+  titleFont_.setBold(true);
+  TowerScene withoutMarks = scene_;  // the marks have no say in the size
+  withoutMarks.marks = false;
+  float fit = 1;
+  for (int smaller = 0; smaller < 11; ++smaller, fit -= 0.05f) {
+    const TowerProjection at = projection(projectionMatrix(fit));
+    if (layOutTowerTexts(withoutMarks, at, labelFont_, titleFont_).complete) break;
+  }
+  matrix_ = projectionMatrix(fit * zoom_);
+  texts_ = layOutTowerTexts(scene_, projection(matrix_), labelFont_, titleFont_);
+}
+
+std::vector<QRectF> TowerView::towerBoxes() const {
+  return varnix::towerBoxes(scene_, projection(matrix_));
+}
+
+void TowerView::paintEvent(QPaintEvent*) {
+  if (frameStale_ || frame_.size() != size() * devicePixelRatioF()) {
+    layOut();
+    renderFrame();
+  }
   QPainter painter(this);
   painter.drawImage(rect(), frame_);
   drawTexts(painter);
@@ -226,8 +254,9 @@ void TowerView::drawBackground(QPainter& painter) {
   };
   polygon({{0, 0, 0}, {1, 0, 0}, {1, 0, -1}, {0, 0, -1}}, QColor(236, 236, 236));
   const QColor wall(246, 246, 250);
-  polygon({{wallX, 0, 0}, {wallX, 0, -1}, {wallX, kHeight, -1}, {wallX, kHeight, 0}}, wall);
-  polygon({{0, 0, wallZ}, {1, 0, wallZ}, {1, kHeight, wallZ}, {0, kHeight, wallZ}}, wall);
+  polygon({{wallX, 0, 0}, {wallX, 0, -1}, {wallX, kTowerHeight, -1}, {wallX, kTowerHeight, 0}},
+          wall);
+  polygon({{0, 0, wallZ}, {1, 0, wallZ}, {1, kTowerHeight, wallZ}, {0, kTowerHeight, wallZ}}, wall);
   auto line = [&](QVector3D from, QVector3D to) { painter.drawLine(project(from), project(to)); };
   painter.setPen(QPen(QColor(190, 190, 200), 0));
   // A grid line at every class while they stay apart, else at round steps.
@@ -239,7 +268,7 @@ void TowerView::drawBackground(QPainter& painter) {
   }
   const double step = valueStep(scene_.valueMax);
   for (double value = step; value <= scene_.valueMax * 1.0001; value += step) {
-    const float y = static_cast<float>(value / scene_.valueMax * kHeight);
+    const float y = static_cast<float>(value / scene_.valueMax * kTowerHeight);
     line({wallX, y, 0}, {wallX, y, -1});
     line({0, y, wallZ}, {1, y, wallZ});
   }
@@ -271,14 +300,14 @@ void TowerView::drawTowers() {
   const QRgb top = kTowerColour.rgb(), front = shaded(kTowerColour, 0.82),
              back = shaded(kTowerColour, 0.6), left = shaded(kTowerColour, 0.7),
              right = shaded(kTowerColour, 0.9);
-  const float scale = static_cast<float>(kHeight / scene_.valueMax);
+  const float scale = static_cast<float>(kTowerHeight / scene_.valueMax);
   for (int j : rows) {
-    const float z0 = -(j - kGap) / N, z1 = -(j - 1 + kGap) / N;  // z0 behind z1
+    const float z0 = -(j - kTowerGap) / N, z1 = -(j - 1 + kTowerGap) / N;  // z0 behind z1
     for (int i : columns) {
       const float value = scene_.height(i, j);
       if (!(value > 0)) continue;
-      const float h = std::min(value * scale, kHeight * 1.02f);
-      const float x0 = (i - 1 + kGap) / N, x1 = (i - kGap) / N;
+      const float h = std::min(value * scale, kTowerHeight * 1.02f);
+      const float x0 = (i - 1 + kTowerGap) / N, x1 = (i - kTowerGap) / N;
       const Pixel b00 = at(x0, 0, z0), b10 = at(x1, 0, z0), b01 = at(x0, 0, z1),
                   b11 = at(x1, 0, z1), t00 = at(x0, h, z0), t10 = at(x1, h, z0),
                   t01 = at(x0, h, z1), t11 = at(x1, h, z1);
@@ -292,109 +321,35 @@ void TowerView::drawTowers() {
 }
 
 void TowerView::drawTexts(QPainter& painter) {
-  const int N = scene_.N;
-  drawnMarks_.clear();
-  if (N <= 0) return;
   painter.setRenderHint(QPainter::TextAntialiasing);
-  QFont labelFont = font();
-  // Readable at the default size, larger as the chart grows.
-  labelFont.setPixelSize(std::clamp(std::min(width(), height()) / 36, 12, 20));
-  QFont titleFont = labelFont;
-  titleFont.setBold(true);
-  const QFontMetricsF labels(labelFont), titles(titleFont);
-  const QVector3D e = eye();
-  const QPointF centre = project(QVector3D(0.5f, 0, -0.5f));
-  // Pushes a text away from the middle of the floor, so it sits outside it.
-  auto outward = [&](QPointF at, double by) {
-    QPointF d = at - centre;
-    const double length = std::hypot(d.x(), d.y());
-    return length > 0 ? at + d * (by / length) : at;
-  };
-  // A text centred on a point, kept inside the chart.
-  auto drawCentred = [&](const QPointF& at, const QString& text, const QFontMetricsF& metrics) {
-    const double w = metrics.horizontalAdvance(text);
-    const double x = std::clamp(at.x() - w / 2, 2.0, std::max(2.0, width() - w - 2));
-    const double y = std::clamp(at.y() + metrics.ascent() / 2 - 1, metrics.ascent() + 1,
-                                std::max(metrics.ascent() + 1, height() - metrics.descent() - 1));
-    painter.drawText(QPointF(x, y), text);
-  };
-
-  // Class labels: the bottom axis along the floor edge nearer the viewer, the
-  // depth axis along the side edge nearer the viewer.
-  const float nearZ = e.z() > -0.5f ? 0 : -1, nearX = e.x() > 0.5f ? 1 : 0;
-  const double labelWidth = labels.horizontalAdvance(QString::number(N)) + 4;
-  const double gap = labels.height() * 0.9;
-  painter.setFont(labelFont);
+  const QFontMetricsF labels(labelFont_), titles(titleFont_);
+  painter.setFont(labelFont_);
   painter.setPen(Qt::black);
-  auto axisLabels = [&](auto positionOf) {
-    const double spacing =
-        N > 1 ? QLineF(project(positionOf(1)), project(positionOf(N))).length() / (N - 1)
-              : labelWidth * 2;
-    const int step = classLabelStep(N, spacing, std::max(labelWidth, labels.height() * 1.2));
-    for (int c = 1; c <= N; ++c)
-      if (c == 1 || c % step == 0)
-        drawCentred(outward(project(positionOf(c)), gap), QString::number(c), labels);
-  };
-  axisLabels([&](int i) { return QVector3D(columnX(i, N), 0, nearZ); });
-  axisLabels([&](int j) { return QVector3D(nearX, 0, rowZ(j, N)); });
+  for (const auto* list : {&texts_.classLabels, &texts_.valueLabels})
+    for (const PlacedText& label : *list)
+      painter.drawText(QPointF(label.rect.left(), label.rect.top() + labels.ascent()), label.text);
 
-  // Value axis: the vertical edge where the far side wall meets the near edge.
-  const float wallX = e.x() > 0.5f ? 0 : 1;
-  const double stepSize = valueStep(scene_.valueMax);
-  const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(stepSize))) + 1, 1, 6);
-  QPointF valueTop;
-  for (int k = 1; k * stepSize <= scene_.valueMax * 1.0001; ++k) {  // 0 is the floor
-    const double value = k * stepSize;
-    const QPointF at =
-        project(QVector3D(wallX, static_cast<float>(value / scene_.valueMax * kHeight), nearZ));
-    const QString text = QString::number(value, 'f', decimals);
-    const double w = labels.horizontalAdvance(text);
-    const bool onLeft = at.x() <= centre.x();
-    painter.drawText(QPointF(onLeft ? at.x() - w - 6 : at.x() + 6, at.y() + labels.ascent() / 2),
-                     text);
-  }
-  valueTop = project(QVector3D(wallX, kHeight, nearZ));
-
-  if (scene_.axisTitles) {
-    painter.setFont(titleFont);
-    painter.setPen(kTitleColour);
-    drawCentred(outward(project(QVector3D(0.5f, 0, nearZ)), gap + labels.height() * 2.2),
-                scene_.bottomAxisTitle, titles);
-    drawCentred(outward(project(QVector3D(nearX, 0, -0.5f)), gap + labels.height() * 2.2),
-                scene_.depthAxisTitle, titles);
-    const double w = titles.horizontalAdvance(scene_.valueAxisTitle);
-    const double x = std::clamp(valueTop.x() - w / 2, 2.0, std::max(2.0, width() - w - 2));
-    painter.drawText(QPointF(x, std::max(titles.ascent() + 2, valueTop.y() - titles.height())),
-                     scene_.valueAxisTitle);
+  painter.setFont(titleFont_);
+  painter.setPen(kTitleColour);
+  for (const PlacedText* title : {&texts_.bottomTitle, &texts_.depthTitle})
+    if (!title->text.isEmpty())
+      painter.drawText(QPointF(title->rect.left(), title->rect.top() + titles.ascent()),
+                       title->text);
+  if (const PlacedText& value = texts_.valueTitle; !value.text.isEmpty()) {
+    painter.save();
+    painter.translate(value.rect.left(), value.rect.bottom());
+    painter.rotate(-90);
+    painter.drawText(QPointF(0, titles.ascent()), value.text);
+    painter.restore();
   }
 
-  if (scene_.marks) {
-    painter.setFont(labelFont);
-    const float scale = static_cast<float>(kHeight / scene_.valueMax);
-    QHash<QString, double> widths;
-    std::vector<QRectF> rects;
-    std::vector<QString> texts;
-    rects.reserve(scene_.markOrder.size());
-    texts.reserve(scene_.markOrder.size());
-    for (const auto& [i, j] : scene_.markOrder) {
-      const double probability = scene_.height(i, j);
-      QString text = markText(probability);
-      auto found = widths.find(text);
-      if (found == widths.end()) found = widths.insert(text, labels.horizontalAdvance(text));
-      const QPointF top = project(
-          QVector3D(columnX(i, N), std::min(scene_.height(i, j) * scale, kHeight), rowZ(j, N)));
-      const double w = found.value() + 6, h = labels.height() + 2;
-      rects.emplace_back(top.x() - w / 2, top.y() - h - 2, w, h);
-      texts.push_back(std::move(text));
-    }
-    for (int m : chooseMarks(rects, QRectF(rect()))) {
-      painter.setPen(QColor(120, 120, 120));
-      painter.setBrush(QColor(255, 255, 225));
-      painter.drawRect(rects[m]);
-      painter.setPen(Qt::black);
-      painter.drawText(rects[m], Qt::AlignCenter, texts[m]);
-      drawnMarks_.push_back(scene_.markOrder[m]);
-    }
+  painter.setFont(labelFont_);
+  for (const PlacedText& mark : texts_.marks) {
+    painter.setPen(QColor(120, 120, 120));
+    painter.setBrush(QColor(255, 255, 225));
+    painter.drawRect(mark.rect);
+    painter.setPen(Qt::black);
+    painter.drawText(mark.rect, Qt::AlignCenter, mark.text);
   }
 }
 

@@ -2,14 +2,17 @@
 // towers are filled back to front (rows, then columns, farthest from the eye
 // first), each with its up to three visible faces, straight into an image;
 // the texts - class labels, axis titles, value labels and marks - are painted
-// over it. The image is drawn again only when the data, the viewpoint or the
-// size change. Dragging with a mouse button turns the view, the wheel zooms.
+// over it where tower_layout.cpp places them; the towers are drawn smaller
+// where the titles would otherwise find no room beside their labels. The image
+// is drawn again only when the data, the viewpoint or the size change.
+// Dragging with a mouse button turns the view, the wheel zooms.
 #pragma once
 
 #include <QtGui/QImage>
 #include <QtGui/QMatrix4x4>
 #include <QtWidgets/QWidget>
 
+#include "views/tower_layout.h"
 #include "views/tower_scene.h"
 
 class QPainter;
@@ -29,7 +32,12 @@ class TowerView : public QWidget {
   void turn(float degrees);
   int framesDrawn() const { return frames_; }
   // The marks drawn in the last frame, as cells (i, j).
-  const std::vector<std::pair<int, int>>& drawnMarks() const { return drawnMarks_; }
+  const std::vector<std::pair<int, int>>& drawnMarks() const { return texts_.markCells; }
+  // The texts of the last frame, where they stand on the view.
+  const TowerTexts& texts() const { return texts_; }
+  // The boxes the towers of the last frame take on the view, in the order of
+  // `TowerScene::markOrder`.
+  std::vector<QRectF> towerBoxes() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -40,7 +48,10 @@ class TowerView : public QWidget {
  private:
   void renderFrame();
   void changed();
+  void layOut();
   QMatrix4x4 viewMatrix() const;
+  QMatrix4x4 projectionMatrix(float screenScale) const;
+  TowerProjection projection(const QMatrix4x4& matrix) const;
   QVector3D eye() const;
   QPointF project(const QVector3D& point) const;
   void drawBackground(QPainter& painter);
@@ -50,11 +61,13 @@ class TowerView : public QWidget {
   TowerScene scene_;
   bool frameStale_ = true;
   QImage frame_;
-  float yaw_ = 0, pitch_ = 0, distance_ = 0;
+  float yaw_ = 0, pitch_ = 0;
+  float zoom_ = 1;     // the wheel's enlargement
   QMatrix4x4 matrix_;  // projection * view of the last frame
+  QFont labelFont_, titleFont_;
+  TowerTexts texts_;
   QPoint dragFrom_;
   int frames_ = 0;
-  std::vector<std::pair<int, int>> drawnMarks_;
 };
 
 }  // namespace varnix

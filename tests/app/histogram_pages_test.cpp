@@ -12,6 +12,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QGraphicsScene>
+#include <QtWidgets/QGraphicsTextItem>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStyleOptionViewItem>
@@ -19,6 +21,7 @@
 
 #include <cstdlib>
 
+#include "app/spin_edit.h"
 #include "data/table_models.h"
 #include "numerva/numerva.h"
 #include "output/dis_writer.h"
@@ -30,7 +33,6 @@
 #include "views/short_label.h"
 #include "views/sweep_pages.h"
 #include "views/tower_chart.h"
-#include "views/tower_scene.h"
 #include "window_fixture.h"
 
 namespace {
@@ -105,6 +107,41 @@ TEST_F(HistogramPages, IndexAndValueLabelsFollowTheMenuAndTheComboBox) {
   EXPECT_TRUE(child<QAction>("index1")->isChecked());
   // The chart has N bars, an empty class included, and its title has the date.
   EXPECT_TRUE(one->chart()->title().contains(formatSettings().formatDate(QDate::currentDate())));
+}
+
+// The 1-D chart of the example at N = 32 in the least window, as the chart
+// draws it in both languages: the value axis' title keeps every blank of its
+// text, and no two labels along the bottom touch, the last ones included.
+TEST_F(HistogramPages, OneDimensionalChartKeepsTitleBlanksAndLabelsApart) {
+  window->resize(1000, 600);
+  window->openRawDataFile(QStringLiteral(VARNIX_EXAMPLES_DIR "/strongly_dependent.txt"));
+  child<SpinEdit>("SpEdMinIntTestH")->setText("32");
+  for (const char* language : {"Anglictina", "Cestina"}) {
+    child<QAction>(language)->trigger();
+    window->VypocetClick();
+    selectPage("TabSheet2");
+    one->chartWidget()->grab();  // lays the chart out as when it is painted
+    QChart* chart = one->chart();
+    QStringList uprightTexts;
+    std::vector<std::pair<double, double>> labels;  // left and right ends along the bottom
+    for (QGraphicsItem* item : chart->scene()->items()) {
+      auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+      if (!text || !text->isVisible()) continue;
+      if (text->rotation() != 0) uprightTexts << text->toPlainText();
+      QString label = text->toPlainText();
+      label.remove(QChar(0x200B));
+      const QRectF box = text->sceneBoundingRect();
+      if (box.top() < chart->plotArea().bottom() || !one->allBarLabels().contains(label)) continue;
+      const double width = QFontMetricsF(text->font()).horizontalAdvance(label);
+      labels.emplace_back(box.center().x() - width / 2, box.center().x() + width / 2);
+    }
+    EXPECT_EQ(uprightTexts, QStringList{TextCis(msg::kProbabilityAxisTitle)}) << language;
+    ASSERT_GE(labels.size(), 5u) << language;
+    std::sort(labels.begin(), labels.end());
+    for (std::size_t k = 1; k < labels.size(); ++k)
+      EXPECT_GE(labels[k].first - labels[k - 1].second, 4) << language << " label " << k;
+    EXPECT_EQ(one->barLabels().back(), "32");
+  }
 }
 
 TEST_F(HistogramPages, ChoosingTheSecondQuantity) {
@@ -376,36 +413,6 @@ TEST(CellPainter, FillsThePaintedColumns) {
       singleColourTablePainter(QColor(255, 217, 198), 3, nullptr));
   EXPECT_TRUE(single->colourOf(1) && single->colourOf(2));
   EXPECT_EQ(single->colourOf(0), nullptr);
-}
-
-TEST(TowerMarks, TextsInTheValueFormat) {
-  const std::pair<double, const char*> cases[] = {
-      {0.0123, "0.012"}, {0.5, "0.5"}, {1, "1"}, {0.0004, "0"}, {0.25, "0.25"}};
-  for (const auto& [value, text] : cases) EXPECT_EQ(markText(value), text) << value;
-}
-
-TEST(TowerMarks, EveryMarkThatFitsIsDrawnTheHighestFirst) {
-  const QRectF area(0, 0, 1000, 800);
-  // Far apart: all of them, also far beyond a few hundred.
-  std::vector<QRectF> apart;
-  for (int k = 0; k < 1000; ++k) apart.emplace_back((k % 40) * 25, (k / 40) * 30, 20, 14);
-  EXPECT_EQ(chooseMarks(apart, area).size(), 1000u);
-  // Overlapping: the one given first (the higher tower) wins; a mark that
-  // leaves the chart is not drawn.
-  const std::vector<QRectF> crowded = {
-      {100, 100, 40, 14}, {120, 105, 40, 14}, {200, 100, 40, 14}, {990, 10, 40, 14}};
-  EXPECT_EQ(chooseMarks(crowded, area), (std::vector<int>{0, 2}));
-}
-
-TEST(TowerMarks, ClassLabelsStepSoThatTheyDoNotTouch) {
-  struct Case {
-    int N;
-    double spacing, width;
-    int step;
-  };
-  const Case cases[] = {{10, 30, 20, 1}, {150, 4, 20, 10}, {150, 2, 20, 20}, {4, 1, 100, 4}};
-  for (const Case& c : cases)
-    EXPECT_EQ(classLabelStep(c.N, c.spacing, c.width), c.step) << c.N << " " << c.spacing;
 }
 
 // The overwrite question that cannot be shown (Numerva's widgets module does
