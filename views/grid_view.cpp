@@ -10,12 +10,15 @@
 
 #include "data/table_models.h"
 #include "views/interface_font.h"
+#include "views/table_copy.h"
 
 namespace varnix {
 
 GridView::GridView(QWidget* parent) : QTableView(parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setSelectionMode(QAbstractItemView::SingleSelection);
+  // Cells, rows and columns are chosen for copying; the current cell is what
+  // the pages take a choice from.
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
   setWordWrap(false);
   horizontalHeader()->setSectionsMovable(false);
   verticalHeader()->setSectionsMovable(false);
@@ -40,6 +43,7 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
                     .arg(yellow));
   setRowHeight(17);
   if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(this);
+  copy_ = new TableCopy(this, HeadingPlace::Headers, [this] { return cornerText(); });
 }
 
 void GridView::setGridModel(GridModel* model) {

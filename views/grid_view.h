@@ -1,6 +1,7 @@
 // A read-only table showing a GridModel the way the program lays its tables
 // out: the heading row and the label column as fixed, light yellow headers,
-// the corner cell's text drawn in the corner, rows 17 pixels high.
+// the corner cell's text drawn in the corner, rows 17 pixels high. Its cells
+// are copied with their headings (Ctrl+C and the context menu).
 #pragma once
 
 #include <QtWidgets/QTableView>
@@ -11,6 +12,7 @@
 namespace varnix {
 
 class GridModel;
+class TableCopy;
 
 // The light yellow of fixed cells and input boxes.
 inline constexpr QRgb kLightYellow = qRgb(254, 252, 188);
@@ -36,6 +38,8 @@ class GridView : public QTableView {
   void setRowHeight(int height);
   // The text shown in the corner (cell 0, 0 of the grid).
   QString cornerText() const;
+  // The Copy and Select all commands.
+  TableCopy* tableCopy() const { return copy_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +52,7 @@ class GridView : public QTableView {
   void followColumns();
 
   GridModel* model_ = nullptr;
+  TableCopy* copy_ = nullptr;
   bool scrollsSideways_ = false;
   std::vector<int> leastWidths_;  // label column first
   // The model changed while the grid was hidden (as during a sweep, which
