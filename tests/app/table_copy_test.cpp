@@ -1,7 +1,7 @@
 // Copying the program's tables: the tab-separated text a spreadsheet pastes
 // into cells (the chosen cells or the whole table, headings first, each cell
-// as shown), Ctrl+C and the context menu in both languages. Also run under
-// LC_ALL=cs_CZ.UTF-8.
+// as shown), Ctrl+C and the context menu in both languages, and the standard
+// keys of the File menu. Also run under LC_ALL=cs_CZ.UTF-8.
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtGui/QClipboard>
@@ -305,10 +305,52 @@ TEST_F(TableCopyInWindow, ContextMenuInBothLanguages) {
   }
 }
 
+class FileMenu : public TableCopyInWindow {};
+
+// The standard keys of the File menu run their commands, and the menu shows
+// them; Alt+X still ends the program. Each command's dialog is answered.
+TEST_F(FileMenu, StandardKeysRunTheirCommands) {
+  const struct {
+    const char* action;
+    QKeySequence key;
+    bool shownInMenu;
+    const char* page;
+    const char* dialog;  // the dialog's object name or the message's text
+  } cases[] = {
+      {"Otevt1", QKeySequence(Qt::CTRL | Qt::Key_O), true, "TabSheet1", "OpenDialog"},
+      {"SaveH1", QKeySequence(Qt::CTRL | Qt::Key_S), true, "TabSheet2", "SaveDialog1"},
+      {"Konec1", QKeySequence(Qt::CTRL | Qt::Key_Q), true, "TabSheet1", "C l o s e  V a r n i x ?"},
+      {"Konec1", QKeySequence(Qt::ALT | Qt::Key_X), false, "TabSheet1", "C l o s e  V a r n i x ?"},
+  };
+  const QList<QAction*> fileMenu = child<QMenu>("Soubor1")->actions();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key.toString().toStdString());
+    auto* action = child<QAction>(c.action);
+    EXPECT_TRUE(fileMenu.contains(action));
+    EXPECT_EQ(action->shortcut() == c.key, c.shownInMenu);
+    EXPECT_TRUE(action->shortcuts().contains(c.key));
+    selectPage(c.page);
+    auto seen = std::make_shared<QString>();
+    testsupport::answerNextModal([seen](QWidget* dialog) {
+      if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+        *seen = files->objectName();
+        files->reject();
+      } else {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) *seen = box->text();
+        testsupport::press(dialog, "&No");
+      }
+    });
+    ASSERT_TRUE(makeActive(window.get()));
+    QTest::keyClick(window.get(), c.key[0].key(), c.key[0].keyboardModifiers());
+    EXPECT_EQ(*seen, c.dialog);
+    EXPECT_FALSE(terminated);
+  }
+}
+
 // With VARNIX_SCREENSHOT_DIR set: the context menus of a page table and of the
-// correlation table in both languages (pictures of the screen, where the
-// menus are windows of their own), and what Copy puts on the clipboard for
-// the tables of pages 2, 3 and 7 (.tsv files).
+// correlation table and the File menu in both languages (pictures of the
+// screen, where the menus are windows of their own), and what Copy puts on the
+// clipboard for the tables of pages 2, 3 and 7 (.tsv files).
 TEST_F(TableCopyInWindow, Screenshots) {
   const QString folder = qEnvironmentVariable("VARNIX_SCREENSHOT_DIR");
   if (folder.isEmpty()) GTEST_SKIP() << "VARNIX_SCREENSHOT_DIR not set";
@@ -353,6 +395,13 @@ TEST_F(TableCopyInWindow, Screenshots) {
     ASSERT_TRUE(useContextMenu(correlation->viewport(), [&](QMenu* menu) {
       screenAround(correlation->window(), menu).save(name.arg("correlation_menu") + ".png");
     }));
+
+    ASSERT_TRUE(makeActive(window.get()));
+    auto* file = child<QMenu>("Soubor1");
+    window->menuBar()->setActiveAction(file->menuAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return file->isVisible(); }, 2000));
+    screenAround(window.get(), file).save(name.arg("file_menu") + ".png");
+    file->close();
   }
 }
 
