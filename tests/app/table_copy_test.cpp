@@ -348,9 +348,10 @@ TEST_F(FileMenu, StandardKeysRunTheirCommands) {
 }
 
 // With VARNIX_SCREENSHOT_DIR set: the context menus of a page table and of the
-// correlation table and the File menu in both languages (pictures of the
-// screen, where the menus are windows of their own), and what Copy puts on the
-// clipboard for the tables of pages 2, 3 and 7 (.tsv files).
+// correlation table, chosen cells of the coefficient sweep's table and the
+// File menu in both languages (pictures of the screen, where the menus are
+// windows of their own), and what Copy puts on the clipboard for the tables
+// of pages 2, 3 and 7 (.tsv files).
 TEST_F(TableCopyInWindow, Screenshots) {
   const QString folder = qEnvironmentVariable("VARNIX_SCREENSHOT_DIR");
   if (folder.isEmpty()) GTEST_SKIP() << "VARNIX_SCREENSHOT_DIR not set";
@@ -388,6 +389,14 @@ TEST_F(TableCopyInWindow, Screenshots) {
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write(view->tableCopy()->text().toUtf8());
     }
+
+    // Chosen cells in the painted columns of the sweep's table.
+    window->GrafKorKoefClick();
+    auto* sweep = child<GridView>("StringGrid7");
+    ASSERT_TRUE(sweep->isVisible());
+    choose(sweep, 2, 0, 6, 1);
+    QApplication::processEvents();
+    window->grab().save(name.arg("coefficient_sweep_chosen") + ".png");
 
     window->KoreKoefClick();
     QTableWidget* correlation = window->correlationWindow()->StringGrid1();
