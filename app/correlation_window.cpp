@@ -7,12 +7,13 @@
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include "app/secondary_windows.h"
 #include "correlation/correlation.h"
 #include "settings/ini_file.h"
-#include "app/secondary_windows.h"
 #include "settings/settings_keys.h"
 #include "texts/added_texts.h"
 #include "views/interface_font.h"
+#include "views/table_copy.h"
 
 namespace varnix {
 namespace {
@@ -47,6 +48,8 @@ TForm5::TForm5(IniFile& config, QWidget* parent)
       if (r == 0 || c == 0) item->setBackground(QColor(254, 252, 188));
       grid_->setItem(r, c, item);
     }
+  // The headings are the first row and column of cells: they go with every copy.
+  new TableCopy(grid_, HeadingPlace::FirstRowAndColumn);
   grid_->item(0, 1)->setText(QStringLiteral("     Pearson"));
   grid_->item(0, 2)->setText(QStringLiteral("    Spearman"));
   auto* layout = new QVBoxLayout(this);

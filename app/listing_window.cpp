@@ -12,6 +12,7 @@
 #include "settings/ini_file.h"
 #include "settings/settings_keys.h"
 #include "views/interface_font.h"
+#include "views/table_copy.h"
 
 namespace varnix {
 
@@ -27,6 +28,7 @@ TForm4::TForm4(IniFile& config, QWidget* parent)
   grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
   grid_->setWordWrap(false);
   grid_->setTextElideMode(Qt::ElideNone);
+  new TableCopy(grid_, HeadingPlace::Headers);
   note_ = new QLabel(this);
   note_->setObjectName(QStringLiteral("settingsNote"));
   note_->setWordWrap(true);

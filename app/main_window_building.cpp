@@ -144,7 +144,9 @@ void TForm1::buildMenus() {
   };
 
   QMenu* soubor = Soubor1 = menu(nullptr, "Soubor1");
+  // The standard keys of open, save and quit; Ctrl+C copies the table that has the focus.
   Otevt1 = action(soubor, "Otevt1", &TForm1::OpenRawDataClick);
+  Otevt1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   importTable1 = action(soubor, "importTable1", &TForm1::ImportTableClick);
   importTable1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
   // Ctrl+V in an edit of the window still pastes into the edit.
@@ -156,13 +158,15 @@ void TForm1::buildMenus() {
   soubor->addSeparator()->setObjectName(QStringLiteral("N1"));
   Vypocet1 = action(soubor, "Vypocet1", &TForm1::VypocetClick);
   SaveH1 = action(soubor, "SaveH1", &TForm1::SaveHClick);
+  SaveH1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   KoreKoef1 = action(soubor, "KoreKoef1", &TForm1::KoreKoefClick);
   GrafKore1 = action(soubor, "GrafKore1", &TForm1::GrafKorKoefClick);
   GrafNumInd1 = action(soubor, "GrafNumInd1", &TForm1::GrafNumIndClick);
   KontTisk1 = action(soubor, "KontTisk1", &TForm1::KontTiskClick);
   soubor->addSeparator()->setObjectName(QStringLiteral("N2"));
   Konec1 = action(soubor, "Konec1", &TForm1::BKonecClick);
-  Konec1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+  // The menu shows the first key; Alt+X, the program's own, works as before.
+  Konec1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::ALT | Qt::Key_X)});
   for (QAction* a : {Vypocet1, SaveH1, KoreKoef1, GrafKore1, GrafNumInd1, KontTisk1})
     a->setEnabled(false);
 

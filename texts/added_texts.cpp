@@ -15,6 +15,11 @@ QString chartToolText(ChartToolText which, bool czechLanguage) {
   return composedText(keys[static_cast<int>(which)], czechLanguage);
 }
 
+QString tableCommandText(TableCommandText which, bool czechLanguage) {
+  return composedText(which == TableCommandText::Copy ? "table.copy" : "table.selectAll",
+                      czechLanguage);
+}
+
 QString correlationTableN(int N, bool czechLanguage) {
   return composedText("correlation.intervalCount", czechLanguage).arg(N);
 }

@@ -1,5 +1,6 @@
 // Accessors of Composed interface texts (texts/interface_texts.h) in both
-// languages: the chart toolbars and the N that the correlation table describes.
+// languages: the chart toolbars, the tables' copy commands and the N that the
+// correlation table describes.
 #pragma once
 
 #include <QtCore/QString>
@@ -21,6 +22,13 @@ enum class ChartToolText {
   SvgFilter,
 };
 QString chartToolText(ChartToolText which, bool czechLanguage);
+
+// The commands every table offers in its context menu.
+enum class TableCommandText {
+  Copy,
+  SelectAll,
+};
+QString tableCommandText(TableCommandText which, bool czechLanguage);
 
 // Heading cell (0, 0) of the correlation table: the interval count N of the
 // histograms whose coefficients and indices the table shows.

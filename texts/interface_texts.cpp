@@ -396,6 +396,9 @@ static const std::vector<InterfaceText>& mainTexts() {
        u"PNG image (*.png)"},
       {0, TextKind::Composed, "chart.svgFilter", 0, 0, u"Kresba SVG (*.svg)",
        u"SVG drawing (*.svg)"},
+      // The context menu of every table.
+      {0, TextKind::Composed, "table.copy", 0, 0, u"&Kopírovat", u"&Copy"},
+      {0, TextKind::Composed, "table.selectAll", 0, 0, u"&Vybrat vše", u"Select &all"},
       // Heading cell (0, 0) of the correlation table; %1: N.
       {0, TextKind::Composed, "correlation.intervalCount", 0, 0, u" Počet intervalů  N = %1",
        u" Number of intervals  N = %1"},

@@ -1,6 +1,7 @@
 #include "views/cell_painter.h"
 
 #include <QtGui/QPainter>
+#include <QtWidgets/QStyle>
 
 namespace varnix {
 
@@ -17,11 +18,13 @@ void ColouredCellsDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     QStyledItemDelegate::paint(painter, option, index);
     return;
   }
+  // Chosen cells (for copying) show as chosen, also in a painted column.
+  const bool chosen = option.state & QStyle::State_Selected;
   painter->save();
   painter->setClipRect(option.rect);
-  painter->fillRect(option.rect, *colour);
+  painter->fillRect(option.rect, chosen ? option.palette.color(QPalette::Highlight) : *colour);
   painter->setFont(option.font);
-  painter->setPen(option.palette.color(QPalette::Text));
+  painter->setPen(option.palette.color(chosen ? QPalette::HighlightedText : QPalette::Text));
   painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop, index.data().toString());
   painter->restore();
 }

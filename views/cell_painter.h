@@ -1,5 +1,6 @@
 // Owner-drawn cells of the coefficient tables: chosen columns filled with a
-// colour, the text drawn at the cell's top-left corner, clipped to the cell.
+// colour, the text drawn at the cell's top-left corner, clipped to the cell;
+// selected cells in the selection's colours.
 #pragma once
 
 #include <QtGui/QColor>

@@ -12,6 +12,7 @@
 
 #include "data/table_models.h"
 #include "views/interface_font.h"
+#include "views/table_copy.h"
 
 namespace varnix {
 namespace {
@@ -36,7 +37,9 @@ class ShorteningHeader : public QHeaderView {
 GridView::GridView(QWidget* parent) : QTableView(parent) {
   setHorizontalHeader(new ShorteningHeader(this));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setSelectionMode(QAbstractItemView::SingleSelection);
+  // Cells, rows and columns are chosen for copying; the current cell is what
+  // the pages take a choice from.
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
   setWordWrap(false);
   horizontalHeader()->setSectionsMovable(false);
   verticalHeader()->setSectionsMovable(false);
@@ -64,6 +67,7 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
   // Headings too long for their columns are shortened by the header; the
   // tooltip shows them whole.
   horizontalHeader()->viewport()->installEventFilter(this);
+  copy_ = new TableCopy(this, HeadingPlace::Headers, [this] { return cornerText(); });
 }
 
 void GridView::setGridModel(GridModel* model) {

@@ -1,6 +1,7 @@
 // A read-only table showing a GridModel the way the program lays its tables
 // out: the heading row and the label column as fixed, light yellow headers,
-// the corner cell's text drawn in the corner, rows 17 pixels high.
+// the corner cell's text drawn in the corner, rows 17 pixels high. Its cells
+// are copied with their headings (Ctrl+C and the context menu).
 #pragma once
 
 #include <QtWidgets/QTableView>
@@ -12,6 +13,7 @@
 namespace varnix {
 
 class GridModel;
+class TableCopy;
 
 // The light yellow of fixed cells and input boxes.
 inline constexpr QRgb kLightYellow = qRgb(254, 252, 188);
@@ -37,6 +39,8 @@ class GridView : public QTableView {
   void setRowHeight(int height);
   // The text shown in the corner (cell 0, 0 of the grid).
   QString cornerText() const;
+  // The Copy and Select all commands.
+  TableCopy* tableCopy() const { return copy_; }
 
   // The room for a heading that holds a quantity's name, which may be of any
   // length: a name of about twenty characters shows whole.
@@ -63,6 +67,7 @@ class GridView : public QTableView {
   void followColumns();
 
   GridModel* model_ = nullptr;
+  TableCopy* copy_ = nullptr;
   bool scrollsSideways_ = false;
   int widestHeading_ = std::numeric_limits<int>::max();
   std::vector<int> leastWidths_;  // label column first

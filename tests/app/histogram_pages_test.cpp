@@ -415,6 +415,23 @@ TEST(CellPainter, FillsThePaintedColumns) {
   EXPECT_EQ(single->colourOf(0), nullptr);
 }
 
+// Cells chosen for copying show as chosen in a painted column too.
+TEST(CellPainter, SelectedCellsShowTheSelection) {
+  std::unique_ptr<ColouredCellsDelegate> painter(coefficientTablePainter(nullptr));
+  QStandardItemModel model(1, 2);
+  model.setItem(0, 0, new QStandardItem("0.5"));
+  QImage image(40, 20, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  QStyleOptionViewItem option;
+  option.rect = QRect(0, 0, 40, 20);
+  option.state |= QStyle::State_Selected;
+  option.palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
+  painter->paint(&p, option, model.index(0, 0));
+  p.end();
+  EXPECT_EQ(QColor(image.pixel(39, 19)), QColor(48, 140, 198));
+}
+
 // The overwrite question that cannot be shown (Numerva's widgets module does
 // not load) is no consent: the file stays. It runs in a fresh process, where
 // the module is looked for in a folder without it before anything loads it.

@@ -70,6 +70,8 @@ void lookUpEveryComposedText() {
   for (bool czech : {true, false}) {
     for (int tool = 0; tool <= static_cast<int>(varnix::ChartToolText::SvgFilter); ++tool)
       varnix::chartToolText(static_cast<varnix::ChartToolText>(tool), czech);
+    varnix::tableCommandText(varnix::TableCommandText::Copy, czech);
+    varnix::tableCommandText(varnix::TableCommandText::SelectAll, czech);
     varnix::correlationTableN(32, czech);
     varnix::spreadsheetTexts(false, czech);
     varnix::spreadsheetTexts(true, czech);
