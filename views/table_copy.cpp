@@ -1,6 +1,8 @@
 #include "views/table_copy.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QLocale>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtGui/QAction>
 #include <QtGui/QClipboard>
@@ -25,6 +27,16 @@ QString field(const QVariant& shown) {
   QString text = shown.toString().trimmed();
   for (QChar& c : text)
     if (c == u'\t' || c == u'\n' || c == u'\r') c = u' ';
+  return text;
+}
+
+// A cell's field with the copy's decimal separator if the cell is a number.
+QString numberField(const QVariant& shown, QChar separator) {
+  QString text = field(shown);
+  if (separator == u'.') return text;
+  static const QRegularExpression number(
+      QStringLiteral("^[+-]?[0-9]+\\.[0-9]+([eE][+-]?[0-9]+)?$"));
+  if (number.match(text).hasMatch()) text.replace(u'.', separator);
   return text;
 }
 
@@ -85,7 +97,9 @@ QString tableText(const QAbstractItemModel& model, const QModelIndexList& chosen
     QStringList line;
     if (rowHeadings) line << field(model.headerData(row, Qt::Vertical));
     for (int column : columns)
-      line << (copied(row, column) ? field(model.index(row, column).data()) : QString());
+      line << (copied(row, column)
+                   ? numberField(model.index(row, column).data(), headings.decimalSeparator)
+                   : QString());
     lines << line.join(u'\t');
   }
   QString text;
@@ -128,6 +142,7 @@ QString TableCopy::text() const {
   headings.columnHeadings = !view_->horizontalHeader()->isHidden();
   headings.rowHeadings = !view_->verticalHeader()->isHidden();
   if (corner_) headings.corner = corner_();
+  headings.decimalSeparator = QLocale::system().decimalPoint().front();
   const QItemSelectionModel* selection = view_->selectionModel();
   return tableText(*view_->model(), selection ? selection->selectedIndexes() : QModelIndexList(),
                    headings);

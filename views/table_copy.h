@@ -35,6 +35,10 @@ struct TableHeadings {
   bool columnHeadings = true;
   bool rowHeadings = true;
   QString corner;
+  // The decimal separator of the numbers copied: the table's numbers show a
+  // point, and a spreadsheet of a locale with a decimal comma reads "1.5" as
+  // text. Cells that are a number with a point get this instead.
+  QChar decimalSeparator = u'.';
 };
 
 // The cells of `model` in `chosen` as tab-separated lines, each ended by

@@ -3,6 +3,8 @@
 // as shown), Ctrl+C and the context menu in both languages, and the standard
 // keys of the File menu. Also run under LC_ALL=cs_CZ.UTF-8.
 #include <QtCore/QFile>
+#include <QtCore/QLocale>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtGui/QClipboard>
 #include <QtGui/QScreen>
@@ -72,6 +74,8 @@ const TableHeadings kHeaders{HeadingPlace::Headers, true, true, QStringLiteral("
 const TableHeadings kColumnHeadingsOnly{HeadingPlace::Headers, true, false, QString()};
 const TableHeadings kNoHeadings{HeadingPlace::Headers, false, false, QString()};
 const TableHeadings kInCells{HeadingPlace::FirstRowAndColumn, false, false, QString()};
+const TableHeadings kDecimalComma{HeadingPlace::Headers, true, true, QStringLiteral(" N = 4 "),
+                                  u','};
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, TableText,
@@ -97,6 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
                                kInCells,
                                {{2, 2}},
                                "-0.75000\t0.33333\na b\t0.66667\n"},
+                      TextCase{"for a decimal comma numbers change their point, texts and "
+                               "headings do not",
+                               kDecimalComma,
+                               {},
+                               "N = 4\tX p\tFrequency\tProbability\n1\t-0,75000\t1\t0,33333\n"
+                               "2\t2,50000\t12\t1,00000E-03\n3\ta b\t\t0,66667\n"},
                       TextCase{
                           "headings in cells, nothing chosen",
                           kInCells,
@@ -104,6 +114,23 @@ INSTANTIATE_TEST_SUITE_P(
                           "-0.75000\t1\t0.33333\n2.50000\t12\t1.00000E-03\na b\t\t0.66667\n"}));
 
 // --- In the window -------------------------------------------------------------
+
+// The window copies numbers with the system's decimal separator (a comma
+// under cs_CZ), so that the user's spreadsheet reads them as numbers; the
+// texts expected below have points. Other fields keep theirs.
+std::string inSystemLocale(const char* expected) {
+  static const QRegularExpression number(
+      QStringLiteral("^[+-]?[0-9]+\\.[0-9]+([eE][+-]?[0-9]+)?$"));
+  QStringList lines = QString::fromUtf8(expected).split(u'\n');
+  for (QString& line : lines) {
+    QStringList fields = line.split(u'\t');
+    for (QString& field : fields)
+      if (number.match(field).hasMatch())
+        field.replace(u'.', QLocale::system().decimalPoint().front());
+    line = fields.join(u'\t');
+  }
+  return lines.join(u'\n').toStdString();
+}
 
 // Three pairs over [0, 8] x [0, 4], computed with N = 4.
 class TableCopyInWindow : public apptest::WindowTest {
@@ -194,11 +221,11 @@ TEST_F(TableCopyInWindow, TablesCopyWholeAndChosen) {
     QAbstractItemView* view = t.show();
     ASSERT_TRUE(view && view->isVisible());
     view->clearSelection();
-    EXPECT_EQ(pressInTable(view), t.whole) << "nothing chosen";
+    EXPECT_EQ(pressInTable(view), inSystemLocale(t.whole)) << "nothing chosen";
     pressInTable(view, Qt::Key_A);
-    EXPECT_EQ(pressInTable(view), t.whole) << "all chosen";
+    EXPECT_EQ(pressInTable(view), inSystemLocale(t.whole)) << "all chosen";
     choose(view, t.top, t.left, t.bottom, t.right);
-    EXPECT_EQ(pressInTable(view), t.block);
+    EXPECT_EQ(pressInTable(view), inSystemLocale(t.block));
   }
 }
 
