@@ -3,6 +3,7 @@
 // window shows.
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
 
 #include <charconv>
 #include <cmath>
@@ -16,6 +17,7 @@
 
 #include "cli/dependence_csv.h"
 #include "cli/output_files.h"
+#include "cli/report_module.h"
 #include "cli/table_input.h"
 #include "numerva/numerva.h"
 #include "output/dis_writer.h"
@@ -47,6 +49,7 @@ const char kUsage[] =
     "  --advice FILE       write the criteria for N and the dependence at each N as CSV (\"-\": "
     "standard output)\n"
     "  --save-raw FILE     write the pairs as a raw data file\n"
+    "  --report FILE       write the report of the analysis as PDF (HTML for .html/.htm)\n"
     "table options (TABLEFILE: .xlsx or .ods workbook, else delimited text):\n"
     "  --columns X,Y       the two columns: header texts or 1-based numbers\n"
     "  --sheet NAME|NUMBER the workbook's sheet (default the first)\n"
@@ -204,6 +207,7 @@ struct Options {
   QCommandLineOption bins{"bins", "bins", "FILE"};
   QCommandLineOption advice{"advice", "advice", "FILE"};
   QCommandLineOption saveRaw{"save-raw", "save raw", "FILE"};
+  QCommandLineOption report{"report", "report", "FILE"};
   QCommandLineOption columns{"columns", "columns", "X,Y"};
   QCommandLineOption sheet{"sheet", "sheet", "SHEET"};
   QCommandLineOption delimiter{"delimiter", "delimiter", "D"};
@@ -216,17 +220,19 @@ struct Options {
   QCommandLineOption version{"version", "version"};
 
   void addTo(QCommandLineParser& parser) const {
-    parser.addOptions({intervals, lang, allClasses, dis1, dis2, dis2d, correlation, sweep,
-                       dependence, bins, advice, saveRaw, columns, sheet, delimiter, decimal,
-                       header, head, sample, seed, help, version});
+    parser.addOptions({intervals,   lang,    allClasses, dis1,      dis2,    dis2d,
+                       correlation, sweep,   dependence, bins,      advice,  saveRaw,
+                       report,      columns, sheet,      delimiter, decimal, header,
+                       head,        sample,  seed,       help,      version});
   }
   TableInputOptions table(const QCommandLineParser& parser) const {
-    return {parser.value(columns),   parser.value(sheet), parser.value(delimiter),
-            parser.value(decimal),   parser.value(header), parser.value(head),
-            parser.value(sample),    parser.value(seed)};
+    return {parser.value(columns), parser.value(sheet),  parser.value(delimiter),
+            parser.value(decimal), parser.value(header), parser.value(head),
+            parser.value(sample),  parser.value(seed)};
   }
   bool tableOnly(const QCommandLineParser& parser) const {
-    for (const QCommandLineOption* o : {&sheet, &delimiter, &decimal, &header, &head, &sample, &seed})
+    for (const QCommandLineOption* o :
+         {&sheet, &delimiter, &decimal, &header, &head, &sample, &seed})
       if (parser.isSet(*o)) return true;
     return false;
   }
@@ -266,9 +272,9 @@ std::optional<int> checkUsage(const QCommandLineParser& parser, const Options& o
   } else if (options.tableOnly(parser)) {
     return usageError(QStringLiteral("the table options go with --columns"));
   }
-  const std::vector<NamedOutput> outputs =
-      outputFilesOf(parser, {&options.dis1, &options.dis2, &options.dis2d, &options.saveRaw},
-                    {&options.sweep, &options.dependence, &options.bins, &options.advice});
+  const std::vector<NamedOutput> outputs = outputFilesOf(
+      parser, {&options.dis1, &options.dis2, &options.dis2d, &options.saveRaw, &options.report},
+      {&options.sweep, &options.dependence, &options.bins, &options.advice});
   if (auto refused = refusedOutputs(parser.positionalArguments().front(), outputs))
     return usageError(*refused);
   return std::nullopt;
@@ -278,7 +284,19 @@ std::optional<int> checkUsage(const QCommandLineParser& parser, const Options& o
 
 int main(int argc, char* argv[]) {
   holdStandardDescriptors();
-  QCoreApplication application(argc, argv);
+  // A report needs graphics, which only the report module brings.
+  std::optional<ReportModule> reportModule;
+  std::unique_ptr<QCoreApplication> application;
+  if (asksForReport(argc, argv)) {
+    reportModule = loadReportModule();
+    if (!reportModule->writeReport) {
+      print(stderr, QStringLiteral("varnix-batch: ") + reportModule->failure + u'\n');
+      return kExitFailure;
+    }
+    application.reset(reportModule->makeApplication(&argc, argv));
+  } else {
+    application = std::make_unique<QCoreApplication>(argc, argv);
+  }
   QCoreApplication::setApplicationName(QStringLiteral("varnix-batch"));
 
   QCommandLineParser parser;
@@ -348,6 +366,19 @@ int main(int argc, char* argv[]) {
       out += output.csv;
     else
       files.push_back({parser.value(output.option), output.csv.toUtf8()});
+  }
+  if (parser.isSet(options.report)) {
+    QString failure;
+    const QByteArray raw = rawDataFileBytes(pairs);
+    const QString source = QFileInfo(parser.positionalArguments().front()).fileName();
+    const QString path = parser.value(options.report);
+    if (!reportModule ||
+        !reportModule->writeReport(&raw, session.computedN(),
+                                   parser.value(options.lang) == QLatin1String("cs"), &source,
+                                   &path, &failure)) {
+      print(stderr, failure + u'\n');
+      return kExitFailure;
+    }
   }
   if (auto failure = writeFiles(files)) return fail(*failure);
   return printToStandardOutput(out) ? 0 : failedStandardOutput();

@@ -43,6 +43,7 @@ endfunction()
 varnix_install_library(numerva Numerva numerva/numerva.h "find_dependency(Qt6 6.4 COMPONENTS Core)")
 # Numerva's message dialog lives in a module it loads from its own folder.
 install(TARGETS numerva_widgets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(TARGETS varnix_report LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 varnix_install_library(lintora Lintora lintora/lintora.h "")
 
 # The menu entry names the installed program by its full path, which is known
