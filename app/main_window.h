@@ -46,8 +46,8 @@ struct InterfaceText;
 
 // What the window takes from its surroundings; tests give their own.
 struct WindowEnvironment {
-  QString programFile;      // the version comes from it
-  QString configPath;       // the configuration file
+  QString programFile;  // the version comes from it
+  QString configPath;   // the configuration file
   // A settings file beside the program that cannot be written: read for what
   // the configuration file lacks (empty when there is none).
   QString configDefaultsPath;
@@ -118,6 +118,11 @@ class TForm1 : public QMainWindow {
   void PastePairsClick();
   // Makes the import again without the dialog, with the remembered choices.
   void repeatImport(const ImportSource& source);
+  // File > Export report…: the file dialog, then exportReport.
+  void ExportReportClick();
+  // The report of the data set at the N computed, as the window shows it:
+  // PDF, or HTML for a name ending in .html or .htm.
+  void exportReport(const QString& path);
   // File > Save as raw data file…: the file dialog, then saveRawDataFile.
   void SaveRawDataClick();
   // Writes the current pairs as a raw data file, asking before it overwrites.
@@ -236,7 +241,7 @@ class TForm1 : public QMainWindow {
           *NonIndex = nullptr, *VpisINIsouboru1 = nullptr, *tecka1 = nullptr, *minus1 = nullptr,
           *lomitko1 = nullptr, *tecka2 = nullptr, *dvojtecka1 = nullptr, *OAdresach1 = nullptr,
           *OVerzi1 = nullptr, *importTable1 = nullptr, *pastePairs1 = nullptr,
-          *saveRawData1 = nullptr;
+          *saveRawData1 = nullptr, *exportReport1 = nullptr;
   QPushButton* ImportTable = nullptr;
   // Pages.
   QTabWidget* PageControl1 = nullptr;
@@ -317,6 +322,9 @@ class TForm1 : public QMainWindow {
   // While a sweep runs: the interval count it will restore (stored in the
   // settings instead of the sweep's passing N).
   QString sweepSavedN_;
+  // The rows of the last sweeps, for the report while their pages show them.
+  std::vector<CoefficientSweepRow> coefficientSweep_;
+  std::vector<IndexSweepRow> indexSweep_;
 };
 
 }  // namespace varnix

@@ -154,6 +154,8 @@ void TForm1::buildMenus() {
   pastePairs1->setShortcut(QKeySequence::Paste);
   saveRawData1 = action(soubor, "saveRawData1", &TForm1::SaveRawDataClick);
   saveRawData1->setEnabled(false);
+  exportReport1 = action(soubor, "exportReport1", &TForm1::ExportReportClick);
+  exportReport1->setEnabled(false);
   buildRecentFilesMenu(soubor);
   soubor->addSeparator()->setObjectName(QStringLiteral("N1"));
   Vypocet1 = action(soubor, "Vypocet1", &TForm1::VypocetClick);

@@ -157,7 +157,7 @@ void TForm1::GrafKorKoefClick() {
   showPage(TabSheet4);
   page4_->start(sweepTitle(msg::kCoefficientChartTitle), TextCis(msg::kCoefficientAxisTitle),
                 TextCis(msg::kCoefficientIntervalAxisTitle));
-  session_.coefficientSweep([&](const CoefficientSweepRow& row) {
+  coefficientSweep_ = session_.coefficientSweep([&](const CoefficientSweepRow& row) {
     Gauge1->setValue(row.N);
     showSweepN(row.N);
     page4_->addRow(row.N, row.nText, row.pearsonText, row.spearmanText, row.pearsonPlotted,
@@ -186,13 +186,14 @@ void TForm1::GrafNumIndClick() {
   page5_->start(sweepTitle(msg::kIndexChartTitle), TextCis(msg::kIndexAxisTitle),
                 TextCis(msg::kIndexIntervalAxisTitle), TextCis(msg::kDependentSeries),
                 TextCis(msg::kIndependentSeries));
-  session_.indexSweep(page1D_->tableModel(1)->onlyNonZero(), [&](const IndexSweepRow& row) {
-    Gauge1->setValue(row.N);
-    showSweepN(row.N);
-    page5_->addRow(row.N, row.nText, row.k1Text, row.dependentIndexText, row.dependentIndex,
-                   row.k2Text, row.independentIndexText, row.independentIndex);
-    return !interruptionConfirmed();
-  });
+  indexSweep_ =
+      session_.indexSweep(page1D_->tableModel(1)->onlyNonZero(), [&](const IndexSweepRow& row) {
+        Gauge1->setValue(row.N);
+        showSweepN(row.N);
+        page5_->addRow(row.N, row.nText, row.k1Text, row.dependentIndexText, row.dependentIndex,
+                       row.k2Text, row.independentIndexText, row.independentIndex);
+        return !interruptionConfirmed();
+      });
   showSweepPoints();
   if (ended_) return;
   sweepSavedN_.clear();

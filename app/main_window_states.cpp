@@ -44,6 +44,7 @@ void TForm1::applyState(SessionState state) {
     command.action->setEnabled(command.enabled);
   }
   saveRawData1->setEnabled(rules.computeEnabled);
+  exportReport1->setEnabled(rules.resultCommandsEnabled);
   VymazPage(rules.resultViewsShown);
   if (!rules.dependenceShown) dependencePanel->hide();
   // The choice of N needs the data set only.

@@ -293,6 +293,17 @@ static const std::vector<InterfaceText>& mainTexts() {
        u"Uložit prvotní data| Uloží načtené dvojice jako soubor prvotních dat (.txt), který lze "
        u"znovu otevřít",
        u"Save raw data| Saves the pairs loaded as a raw data file (.txt) that can be opened again"},
+      {1, TextKind::Caption, "exportReport1", 0, 0, u"&Exportovat zprávu…", u"&Export report…"},
+      {1, TextKind::Hint, "exportReport1", 0, 0,
+       u"Exportovat zprávu| Jeden dokument PDF nebo HTML s daty, histogramy, korelací a závislostí",
+       u"Export report| One PDF or HTML document of the data, histograms, correlation and "
+       u"dependence"},
+      {0, TextKind::Composed, "report.dialogTitle", 0, 0, u"Export zprávy", u"Export report"},
+      {0, TextKind::Composed, "report.pdfFilter", 0, 0, u"Dokument PDF (*.pdf)",
+       u"PDF document (*.pdf)"},
+      {0, TextKind::Composed, "report.htmlFilter", 0, 0, u"Stránka HTML (*.html *.htm)",
+       u"HTML page (*.html *.htm)"},
+      {0, TextKind::Composed, "report.proposedName", 0, 0, u"Zprava", u"Report"},
       // The import dialog; a hint's key is its caption's key with "Hint".
       {0, TextKind::Composed, "import.title", 0, 0, u"Import tabulky", u"Import table"},
       {0, TextKind::Composed, "import.source", 0, 0, u"Zdroj:", u"Source:"},

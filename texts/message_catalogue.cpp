@@ -174,6 +174,7 @@ constexpr Message kMessages[] = {
     {203, u"Sloupec %s již v tabulce souboru %s není; import nelze zopakovat.",
      u"The column %s is no longer in the table of the file %s; the import cannot be repeated."},
     {204, u"Prvotní data uložena do souboru %s", u"Raw data saved to the file %s"},
+    {205, u"Zpráva uložena do souboru %s", u"Report saved to the file %s"},
 };
 
 constexpr bool sortedByNumber() {

@@ -128,6 +128,7 @@ inline constexpr int kImportFileTooLarge = 201;   // %s: file, the limit in MB
 inline constexpr int kImportSheetMissing = 202;   // %s: sheet, workbook
 inline constexpr int kImportColumnMissing = 203;  // %s: column, file
 inline constexpr int kRawDataFileSaved = 204;     // %s: file
+inline constexpr int kReportSaved = 205;          // %s: file
 }  // namespace msg
 
 }  // namespace varnix
