@@ -109,12 +109,7 @@ void TForm1::SaveRawDataClick() {
 
 void TForm1::saveRawDataFile(const QString& path) {
   if (!session_.rules().computeEnabled) return;
-  if (QFileInfo::exists(path)) {
-    const int answer = numerva::DefMessageDlg(
-        TextCis(msg::kConfirmationTitle), FormatMessage(TextCis(msg::kOverwriteQuestion), {path}),
-        numerva::mtConfirmation, numerva::mbYesNo, numerva::mrYes, 0);
-    if (answer != numerva::mrYes) return;
-  }
+  if (!window_detail::mayWriteFile(path)) return;
   if (const auto failure = writeFileSafely(path, rawDataFileBytes(currentRawData()))) {
     showFailure(writeErrorOf(path, *failure));
     return;
@@ -191,13 +186,7 @@ void TForm1::saveHistogramFile(const QString& path) {
   QWidget* page = PageControl1->currentWidget();
   const bool oneDimensional = page == TabSheet2;
   if (!oneDimensional && page != TabSheet3) return;
-  if (QFileInfo::exists(path)) {
-    const int answer = numerva::DefMessageDlg(
-        TextCis(msg::kConfirmationTitle), FormatMessage(TextCis(msg::kOverwriteQuestion), {path}),
-        numerva::mtConfirmation, numerva::mbYesNo, numerva::mrYes, 0);
-    // Only a Yes overwrites: a dialog that could not be shown is no consent.
-    if (answer != numerva::mrYes) return;
-  }
+  if (!window_detail::mayWriteFile(path)) return;
   const QFileInfo info(path);
   FileName1 = info.fileName();
   HisPathName = QDir::toNativeSeparators(info.absolutePath());

@@ -1,6 +1,7 @@
 // Helpers shared by the files of the main window: hints and colours.
 #pragma once
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtGui/QAction>
@@ -8,12 +9,24 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
 
+#include "numerva/numerva.h"
 #include "texts/interface_texts.h"
+#include "texts/message_catalogue.h"
 #include "views/grid_view.h"
 
 namespace varnix::window_detail {
 
 inline const char* const kHintProperty = "varnixHint";
+
+// True when no file `path` exists or the user agrees to replace it (Yes to the
+// program's question); a dialog that could not be shown is no consent.
+inline bool mayWriteFile(const QString& path) {
+  if (!QFileInfo::exists(path)) return true;
+  return numerva::DefMessageDlg(TextCis(msg::kConfirmationTitle),
+                                FormatMessage(TextCis(msg::kOverwriteQuestion), {path}),
+                                numerva::mtConfirmation, numerva::mbYesNo, numerva::mrYes,
+                                0) == numerva::mrYes;
+}
 
 inline QString lightYellowStyle(const char* widget) {
   return QStringLiteral("%1 { background-color: %2; }")

@@ -42,12 +42,7 @@ void TForm1::ExportReportClick() {
 
 void TForm1::exportReport(const QString& path) {
   if (!session_.rules().resultCommandsEnabled) return;
-  if (QFileInfo::exists(path)) {
-    const int answer = numerva::DefMessageDlg(
-        TextCis(msg::kConfirmationTitle), FormatMessage(TextCis(msg::kOverwriteQuestion), {path}),
-        numerva::mtConfirmation, numerva::mbYesNo, numerva::mrYes, 0);
-    if (answer != numerva::mrYes) return;
-  }
+  if (!window_detail::mayWriteFile(path)) return;
   ReportChoices choices;
   choices.czech = Cestina->isChecked();
   choices.source = EdNazev->text();

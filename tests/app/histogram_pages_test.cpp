@@ -393,12 +393,9 @@ TEST_F(HistogramPages, RedrawsAndSweepsLeaveNoChartObjectsBehind) {
   EXPECT_EQ(after, before);
 }
 
-TEST(CellPainter, FillsThePaintedColumns) {
-  std::unique_ptr<ColouredCellsDelegate> painter(coefficientTablePainter(nullptr));
-  ASSERT_TRUE(painter->colourOf(1));
-  EXPECT_EQ(*painter->colourOf(1), QColor(221, 221, 255));
-  EXPECT_EQ(*painter->colourOf(2), QColor(255, 217, 198));
-  EXPECT_EQ(painter->colourOf(3), nullptr);
+// The bottom right pixel of the first cell of a one-row table painted by
+// `painter` in `state` (the selection colour is a blue of its own).
+QColor paintedCorner(ColouredCellsDelegate& painter, QStyle::State state) {
   QStandardItemModel model(1, 2);
   model.setItem(0, 0, new QStandardItem("0.5"));
   QImage image(40, 20, QImage::Format_RGB32);
@@ -406,9 +403,20 @@ TEST(CellPainter, FillsThePaintedColumns) {
   QPainter p(&image);
   QStyleOptionViewItem option;
   option.rect = QRect(0, 0, 40, 20);
-  painter->paint(&p, option, model.index(0, 0));
+  option.state |= state;
+  option.palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
+  painter.paint(&p, option, model.index(0, 0));
   p.end();
-  EXPECT_EQ(QColor(image.pixel(39, 19)), QColor(221, 221, 255));
+  return QColor(image.pixel(39, 19));
+}
+
+TEST(CellPainter, FillsThePaintedColumns) {
+  std::unique_ptr<ColouredCellsDelegate> painter(coefficientTablePainter(nullptr));
+  ASSERT_TRUE(painter->colourOf(1));
+  EXPECT_EQ(*painter->colourOf(1), QColor(221, 221, 255));
+  EXPECT_EQ(*painter->colourOf(2), QColor(255, 217, 198));
+  EXPECT_EQ(painter->colourOf(3), nullptr);
+  EXPECT_EQ(paintedCorner(*painter, {}), QColor(221, 221, 255));
   std::unique_ptr<ColouredCellsDelegate> single(
       singleColourTablePainter(QColor(255, 217, 198), 3, nullptr));
   EXPECT_TRUE(single->colourOf(1) && single->colourOf(2));
@@ -418,18 +426,7 @@ TEST(CellPainter, FillsThePaintedColumns) {
 // Cells chosen for copying show as chosen in a painted column too.
 TEST(CellPainter, SelectedCellsShowTheSelection) {
   std::unique_ptr<ColouredCellsDelegate> painter(coefficientTablePainter(nullptr));
-  QStandardItemModel model(1, 2);
-  model.setItem(0, 0, new QStandardItem("0.5"));
-  QImage image(40, 20, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter p(&image);
-  QStyleOptionViewItem option;
-  option.rect = QRect(0, 0, 40, 20);
-  option.state |= QStyle::State_Selected;
-  option.palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
-  painter->paint(&p, option, model.index(0, 0));
-  p.end();
-  EXPECT_EQ(QColor(image.pixel(39, 19)), QColor(48, 140, 198));
+  EXPECT_EQ(paintedCorner(*painter, QStyle::State_Selected), QColor(48, 140, 198));
 }
 
 // The overwrite question that cannot be shown (Numerva's widgets module does

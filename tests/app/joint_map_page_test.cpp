@@ -269,13 +269,15 @@ TEST_F(JointMapPage, ToolbarResetsZoomCopiesAndSaves) {
   EXPECT_EQ(QGuiApplication::clipboard()->image().size(), map->size());
 }
 
+// 4 x 4 counts: every count differs, cell (3, 2) is empty.
+const std::vector<double> kFourByFour = {1,  2,  3,  4,   //
+                                         5,  6,  7,  8,   //
+                                         9,  0,  11, 12,  //
+                                         13, 14, 15, 40};
+
 // A rendered map of a small table: the colours follow the values.
 TEST(JointMapDrawing, CellColoursFollowTheValues) {
-  // 4 x 4 counts: every count differs, cell (3, 2) is empty.
-  const std::vector<double> counts = {1,  2,  3,  4,   //
-                                      5,  6,  7,  8,   //
-                                      9,  0,  11, 12,  //
-                                      13, 14, 15, 40};
+  const std::vector<double>& counts = kFourByFour;
   JointMap map;
   map.resize(480, 400);
   map.setData(jointMapFromCounts(counts, 4, MapContent::Dependent), QStringLiteral("test"));
@@ -313,10 +315,7 @@ TEST(JointMapDrawing, CellColoursFollowTheValues) {
 // The frame lies outside the plot area: the cells at its edges keep their
 // colour up to the last pixel.
 TEST(JointMapDrawing, EdgeCellsAreNotHiddenByTheFrame) {
-  const std::vector<double> counts = {1,  2,  3,  4,   //
-                                      5,  6,  7,  8,   //
-                                      9,  0,  11, 12,  //
-                                      13, 14, 15, 40};
+  const std::vector<double>& counts = kFourByFour;
   JointMap map;
   map.resize(480, 400);
   map.setData(jointMapFromCounts(counts, 4, MapContent::Dependent), QStringLiteral("test"));
