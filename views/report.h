@@ -29,9 +29,16 @@ struct ReportChoices {
   bool logarithmicMap = false;
   bool dependentView = true;
   bool towers = false;
-  float towerTurn = 0;
-  float towerTilt = 0;
+  // The tower view's camera (TowerView::camera()): the starting viewpoint
+  // unless the user turned it.
+  float towerTurn = -35;
+  float towerTilt = 28;
+  float towerZoom = 1;
   bool towerMarks = false;
+  // How the tables list their classes ("Probability>0" of pages 2 and 3),
+  // which the correlation table follows.
+  bool onlyNonZero1D = true;
+  bool onlyNonZero2D = true;
   // The sweeps over N, when they were run.
   std::optional<std::vector<CoefficientSweepRow>> coefficientSweep;
   std::optional<std::vector<IndexSweepRow>> indexSweep;
