@@ -1,6 +1,7 @@
 // Times the report of 10000 pairs at N = 150, as PDF and as HTML, with the
 // towers and both sweeps (the sweeps themselves are not timed: the report
-// only draws their rows). Goal: under 1 s each. Run under a display (Xvfb):
+// only draws their rows), and with page 6's Monte Carlo p as the window has
+// it (computing it is timed on its own). Goal: under 1 s each. Run under a display (Xvfb):
 //   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/bin/report_timing
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
@@ -27,6 +28,17 @@ int main(int argc, char* argv[]) {
   choices.towers = true;
   choices.coefficientSweep = session.coefficientSweep();
   choices.indexSweep = session.indexSweep(true);
+  // What the report computes besides drawing: page 6's Monte Carlo p and
+  // page 7's table over N.
+  auto timed = [](const char* what, auto action) {
+    QElapsedTimer clock;
+    clock.start();
+    action();
+    std::printf("%-40s %7.1f ms\n", what, clock.nsecsElapsed() / 1e6);
+  };
+  timed("Monte Carlo chi-squared, N = 150", [&] { choices.monteCarlo = session.chi2MonteCarlo(); });
+  timed("choice of N, N = 4 .. 150", [&] { session.nChoice(); });
+  timed("dependence", [&] { session.dependence(); });
   for (const bool html : {false, true}) {
     double best = 1e9;
     qsizetype size = 0;

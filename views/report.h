@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "correlation/dependence.h"
 #include "correlation/sweep.h"
 #include "data/joint_map_data.h"
 #include "texts/failure.h"
@@ -39,6 +40,9 @@ struct ReportChoices {
   // which the correlation table follows.
   bool onlyNonZero1D = true;
   bool onlyNonZero2D = true;
+  // The Monte Carlo p of χ² that page 6 shows, when the window has it; when
+  // the page would show one and none is given, the report computes it.
+  std::optional<MonteCarloChi2> monteCarlo;
   // The sweeps over N, when they were run.
   std::optional<std::vector<CoefficientSweepRow>> coefficientSweep;
   std::optional<std::vector<IndexSweepRow>> indexSweep;

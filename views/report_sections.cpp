@@ -91,7 +91,8 @@ DependenceSection dependenceSection(Session& session, const ReportChoices& choic
                            model.Nadpis[1], model.Nadpis[2], choices.czech);
   DependenceSection section;
   if (monteCarloDueFor(captions)) {
-    fillMonteCarloRow(table, session.chi2MonteCarlo(), choices.czech);
+    fillMonteCarloRow(table, choices.monteCarlo ? *choices.monteCarlo : session.chi2MonteCarlo(),
+                      choices.czech);
     section.monteCarlo = true;
   }
   section.html = heading(2, texts.dependence) + paragraph(captions.raw) + gridHtml(raw, texts) +
