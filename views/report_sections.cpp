@@ -203,7 +203,10 @@ ReportDocument reportDocument(Session& session, const ReportChoices& choices,
   document.blocks.push_back({heading(2, texts.joint) + heading(3, texts.jointMap),
                              jointMapChart(session, choices, titles.title)});
   if (choices.towers)
-    document.blocks.push_back({heading(3, texts.towers), towerChart(session, choices, date, time)});
+    document.blocks.push_back({heading(3, texts.towers) +
+                                   QStringLiteral("<p align=\"center\" style=\"color:#000080\">") +
+                                   escaped(titles.title) + QStringLiteral("</p>"),
+                               towerChart(session, choices, date, time)});
 
   document.blocks.push_back({correlationHtml(session, choices, texts), std::nullopt});
   const DependenceSection dependence = dependenceSection(session, choices, texts);

@@ -27,8 +27,9 @@ constexpr double kFooterHeight = 28;
 
 QString styleSheet() {
   return QStringLiteral(
-      "h1 { font-size: 16pt; color: #000080; } h2 { font-size: 13pt; color: #000080; } "
-      "h3 { font-size: 11pt; } td { padding: 1px 4px; } p { margin-top: 4px; }");
+      "h1 { font-size: 16pt; font-weight: bold; color: #000080; } "
+      "h2 { font-size: 13pt; font-weight: bold; color: #000080; } "
+      "h3 { font-size: 11pt; font-weight: bold; } td { padding: 1px 4px; } p { margin-top: 4px; }");
 }
 
 QFont reportFont() {

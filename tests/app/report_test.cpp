@@ -87,7 +87,8 @@ TEST_P(ReportTest, HtmlHoldsTheSectionsAndTheWindowsNumbers) {
   const ReportTexts& texts = reportTexts(czech);
   for (const QString& heading : {texts.summary, texts.marginals, texts.joint, texts.correlation,
                                  texts.dependence, texts.choice, texts.methods})
-    EXPECT_TRUE(html.contains(QStringLiteral(">") + heading.toHtmlEscaped() + u'<')) << heading;
+    EXPECT_TRUE(html.contains(QStringLiteral(">") + heading.toHtmlEscaped() + u'<'))
+        << heading.toStdString();
   EXPECT_TRUE(html.contains(QStringLiteral("forty.txt")));
   // The correlation table's shape, e.g. 9.42279E-01.
   EXPECT_TRUE(html.contains(QRegularExpression(QStringLiteral(">-?\\d\\.\\d{5}E[-+]\\d\\d<"))));
@@ -163,6 +164,39 @@ TEST(Report, FullDiskLeavesTheOldReportAndNamesTheFile) {
   ASSERT_TRUE(old.open(QIODevice::ReadOnly));
   EXPECT_EQ(old.readAll(), QByteArray("earlier report"));
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Set VARNIX_SCREENSHOT_DIR to look at the report: the PDF of the strongly
+// dependent example at N = 150 with the towers, the residual map and both
+// sweeps, in both languages (render its pages with pdftoppm), and the HTML.
+TEST(Report, Screenshots) {
+  const QString folder = qEnvironmentVariable("VARNIX_SCREENSHOT_DIR");
+  if (folder.isEmpty()) GTEST_SKIP() << "VARNIX_SCREENSHOT_DIR not set";
+  for (const bool czech : {false, true}) {
+    NastavCestinu(czech);
+    Session session;
+    ASSERT_FALSE(
+        session.open(QStringLiteral(VARNIX_EXAMPLES_DIR "/strongly_dependent.txt"), 150).failure);
+    session.compute();
+    ReportChoices choices;
+    choices.czech = czech;
+    choices.source = QStringLiteral("strongly_dependent.txt");
+    choices.mapContent = MapContent::Dependence;
+    choices.towers = true;
+    choices.towerTurn = -50;
+    choices.towerTilt = 35;
+    choices.coefficientSweep = session.coefficientSweep();
+    choices.indexSweep = session.indexSweep(true);
+    const QString name =
+        folder + (czech ? QStringLiteral("/report_cs") : QStringLiteral("/report_en"));
+    EXPECT_FALSE(writeReport(session, choices, name + QStringLiteral(".pdf")));
+    EXPECT_FALSE(writeReport(session, choices, name + QStringLiteral(".html")));
+  }
+  NastavCestinu(false);
 }
 
 }  // namespace
