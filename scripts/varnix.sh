@@ -31,6 +31,7 @@ packages=(
   locales
   desktop-file-utils
   qt6-translations-l10n
+  poppler-utils
 )
 
 sudo=""

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "correlation/dependence.h"
 #include "correlation/sweep.h"
 #include "data/joint_map_data.h"
 #include "texts/failure.h"
@@ -29,9 +30,19 @@ struct ReportChoices {
   bool logarithmicMap = false;
   bool dependentView = true;
   bool towers = false;
-  float towerTurn = 0;
-  float towerTilt = 0;
+  // The tower view's camera (TowerView::camera()): the starting viewpoint
+  // unless the user turned it.
+  float towerTurn = -35;
+  float towerTilt = 28;
+  float towerZoom = 1;
   bool towerMarks = false;
+  // How the tables list their classes ("Probability>0" of pages 2 and 3),
+  // which the correlation table follows.
+  bool onlyNonZero1D = true;
+  bool onlyNonZero2D = true;
+  // The Monte Carlo p of χ² that page 6 shows, when the window has it; when
+  // the page would show one and none is given, the report computes it.
+  std::optional<MonteCarloChi2> monteCarlo;
   // The sweeps over N, when they were run.
   std::optional<std::vector<CoefficientSweepRow>> coefficientSweep;
   std::optional<std::vector<IndexSweepRow>> indexSweep;

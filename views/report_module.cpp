@@ -11,6 +11,19 @@
 #include "texts/message_catalogue.h"
 #include "views/report.h"
 
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// The off-screen platform warns for every window the report lays out unseen
+// that it has no size hints to pass on; nothing the user could act on.
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && message.contains(QLatin1String("propagateSizeHints"))) return;
+  if (previousHandler) previousHandler(type, context, message);
+}
+
+}  // namespace
+
 extern "C" {
 
 // The application object of a run that writes a report: one with graphics,
@@ -18,6 +31,7 @@ extern "C" {
 Q_DECL_EXPORT QCoreApplication* varnixReportApplication(int* argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  previousHandler = qInstallMessageHandler(quietOffscreen);
   return new QApplication(*argc, argv);
 }
 

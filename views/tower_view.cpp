@@ -124,6 +124,13 @@ void TowerView::turn(float degrees) {
   changed();
 }
 
+void TowerView::setCamera(const Camera& camera) {
+  yaw_ = std::fmod(camera.turn, 360.0f);
+  pitch_ = std::clamp(camera.tilt, 0.0f, 89.0f);
+  zoom_ = std::clamp(camera.zoom, 0.3f, 2.25f);
+  changed();
+}
+
 void TowerView::mousePressEvent(QMouseEvent* event) {
   dragFrom_ = event->position().toPoint();
 }
@@ -216,26 +223,37 @@ std::vector<QRectF> TowerView::towerBoxes() const {
 void TowerView::paintEvent(QPaintEvent*) {
   if (frameStale_ || frame_.size() != size() * devicePixelRatioF()) {
     layOut();
-    renderFrame();
+    renderFrame(devicePixelRatioF());
   }
   QPainter painter(this);
   painter.drawImage(rect(), frame_);
   drawTexts(painter);
 }
 
-void TowerView::renderFrame() {
+void TowerView::paint(QPainter& painter, qreal pixelRatio) {
+  layOut();
+  renderFrame(pixelRatio);
+  painter.save();
+  painter.drawImage(QRectF(rect()), frame_);
+  drawTexts(painter);
+  painter.restore();
+  // The widget draws its own frame again at its own resolution.
+  frameStale_ = true;
+}
+
+void TowerView::renderFrame(qreal pixelRatio) {
   frameStale_ = false;
-  const QSize pixels = size() * devicePixelRatioF();
+  const QSize pixels = size() * pixelRatio;
   if (frame_.size() != pixels) frame_ = QImage(pixels, QImage::Format_RGB32);
   if (frame_.isNull()) return;
   frame_.fill(Qt::white);
   {
     QPainter painter(&frame_);
-    painter.scale(devicePixelRatioF(), devicePixelRatioF());
+    painter.scale(pixelRatio, pixelRatio);
     drawBackground(painter);
   }
   drawTowers();
-  frame_.setDevicePixelRatio(devicePixelRatioF());
+  frame_.setDevicePixelRatio(pixelRatio);
   ++frames_;
 }
 

@@ -30,6 +30,19 @@ class TowerView : public QWidget {
   // Viewpoints 0 .. 3: front, side, top, oblique (the starting one).
   void setViewpoint(int viewpoint);
   void turn(float degrees);
+  // Where the eye stands: the turn about the vertical axis and the tilt above
+  // the floor in degrees, and the wheel's enlargement.
+  struct Camera {
+    float turn = -35;
+    float tilt = 28;
+    float zoom = 1;
+  };
+  Camera camera() const { return {yaw_, pitch_, zoom_}; }
+  void setCamera(const Camera& camera);
+  // Paints the chart as the widget shows it into any painter (an image, a PDF
+  // or SVG drawing) over the widget's size: the towers as an image of
+  // `pixelRatio` pixels per unit, the texts as text.
+  void paint(QPainter& painter, qreal pixelRatio);
   int framesDrawn() const { return frames_; }
   // The marks drawn in the last frame, as cells (i, j).
   const std::vector<std::pair<int, int>>& drawnMarks() const { return texts_.markCells; }
@@ -46,7 +59,7 @@ class TowerView : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  void renderFrame();
+  void renderFrame(qreal pixelRatio);
   void changed();
   void layOut();
   QMatrix4x4 viewMatrix() const;
