@@ -325,6 +325,8 @@ class TForm1 : public QMainWindow {
   // The rows of the last sweeps, for the report while their pages show them.
   std::vector<CoefficientSweepRow> coefficientSweep_;
   std::vector<IndexSweepRow> indexSweep_;
+  // The Monte Carlo p-value page 6 shows, for the report.
+  std::optional<MonteCarloChi2> monteCarlo_;
 };
 
 }  // namespace varnix

@@ -139,6 +139,7 @@ void TForm1::VypocetClick() {
 }
 
 void TForm1::showDependence() {
+  monteCarlo_.reset();
   page6_->show(session_.dependence(), session_.binRules(), model().Nadpis[1], model().Nadpis[2],
                Cestina->isChecked());
 }
@@ -157,6 +158,7 @@ void TForm1::computeMonteCarlo() {
   });
   QApplication::restoreOverrideCursor();
   statusHint_->clear();
+  monteCarlo_ = result;
   page6_->showMonteCarlo(result, czech);
 }
 

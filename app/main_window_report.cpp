@@ -10,12 +10,17 @@
 
 #include "app/main_window.h"
 #include "app/main_window_helpers.h"
+#include "data/table_models.h"
 #include "numerva/numerva.h"
 #include "texts/interface_texts.h"
 #include "texts/message_catalogue.h"
+#include "views/dependence_page.h"
+#include "views/histogram1d_page.h"
 #include "views/histogram2d_page.h"
 #include "views/joint_map.h"
 #include "views/report.h"
+#include "views/tower_chart.h"
+#include "views/tower_view.h"
 
 namespace varnix {
 
@@ -50,6 +55,15 @@ void TForm1::exportReport(const QString& path) {
   choices.mapContent = page2D_->mapContent();
   choices.logarithmicMap = page2D_->map()->logarithmic();
   choices.dependentView = page2D_->CBZavVel()->isChecked();
+  const TowerView::Camera camera = page2D_->chart()->view()->camera();
+  choices.towerTurn = camera.turn;
+  choices.towerTilt = camera.tilt;
+  choices.towerZoom = camera.zoom;
+  choices.towerMarks = page2D_->CBMarks2D()->isChecked();
+  // The correlation table as the correlation window fills it.
+  choices.onlyNonZero1D = page1D_->tableModel(1)->onlyNonZero();
+  choices.onlyNonZero2D = page2D_->CBZavVel()->isChecked() || page2D_->CBNulPrv2()->isChecked();
+  if (page6_->monteCarloShown()) choices.monteCarlo = monteCarlo_;
   // The sweeps while their pages show them for this data set.
   if (!Panel6->isHidden() && !coefficientSweep_.empty())
     choices.coefficientSweep = coefficientSweep_;

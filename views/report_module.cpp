@@ -16,9 +16,13 @@ namespace {
 QtMessageHandler previousHandler = nullptr;
 
 // The off-screen platform warns for every window the report lays out unseen
-// that it has no size hints to pass on; nothing the user could act on.
+// that it has no size hints to pass on, and (run from a service or a job
+// without a session) that there is no runtime folder, which it does without:
+// nothing the user could act on.
 void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtWarningMsg && message.contains(QLatin1String("propagateSizeHints"))) return;
+  if (type == QtWarningMsg && (message.contains(QLatin1String("propagateSizeHints")) ||
+                               message.contains(QLatin1String("XDG_RUNTIME_DIR not set"))))
+    return;
   if (previousHandler) previousHandler(type, context, message);
 }
 
