@@ -293,7 +293,7 @@ static const std::vector<InterfaceText>& mainTexts() {
        u"Uložit prvotní data| Uloží načtené dvojice jako soubor prvotních dat (.txt), který lze "
        u"znovu otevřít",
        u"Save raw data| Saves the pairs loaded as a raw data file (.txt) that can be opened again"},
-      {1, TextKind::Caption, "exportReport1", 0, 0, u"&Exportovat zprávu…", u"&Export report…"},
+      {1, TextKind::Caption, "exportReport1", 0, 0, u"&Exportovat zprávu…", u"Expor&t report…"},
       {1, TextKind::Hint, "exportReport1", 0, 0,
        u"Exportovat zprávu| Jeden dokument PDF nebo HTML s daty, histogramy, korelací a závislostí",
        u"Export report| One PDF or HTML document of the data, histograms, correlation and "

@@ -29,7 +29,7 @@ class ReportCommand : public apptest::WindowTest {
 TEST_F(ReportCommand, FollowsTheStateAndTheLanguage) {
   auto* command = child<QAction>("exportReport1");
   EXPECT_FALSE(command->isEnabled());
-  EXPECT_EQ(command->text(), "&Export report…");
+  EXPECT_EQ(command->text(), "Expor&t report…");
   window->openRawDataFile(writeRaw("Load Deflection\r\n1 2\r\n2 1\r\n3 4\r\n4 3\r\n5 6\r\n"));
   EXPECT_FALSE(command->isEnabled());  // loaded, not computed
   window->VypocetClick();
