@@ -280,23 +280,42 @@ std::optional<int> checkUsage(const QCommandLineParser& parser, const Options& o
   return std::nullopt;
 }
 
+// The application object: with graphics from the report module when the
+// arguments ask for a report (nothing when the module cannot be loaded, which
+// is then said), else Qt Core's own.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv,
+                                                  std::optional<ReportModule>& reportModule) {
+  if (!asksForReport(argc, argv)) return std::make_unique<QCoreApplication>(argc, argv);
+  reportModule = loadReportModule();
+  if (!reportModule->writeReport) {
+    print(stderr, QStringLiteral("varnix-batch: ") + reportModule->failure + u'\n');
+    return nullptr;
+  }
+  return std::unique_ptr<QCoreApplication>(reportModule->makeApplication(&argc, argv));
+}
+
+// Writes the report of the pairs through the module; the exit status when it
+// could not.
+std::optional<int> writeReportFile(const std::optional<ReportModule>& reportModule,
+                                   const RawData& pairs, int N, bool czech, const QString& input,
+                                   const QString& path) {
+  QString failure;
+  const QByteArray raw = rawDataFileBytes(pairs);
+  const QString source = QFileInfo(input).fileName();
+  if (reportModule && reportModule->writeReport(&raw, N, czech, &source, &path, &failure))
+    return std::nullopt;
+  print(stderr, failure + u'\n');
+  return kExitFailure;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   holdStandardDescriptors();
   // A report needs graphics, which only the report module brings.
   std::optional<ReportModule> reportModule;
-  std::unique_ptr<QCoreApplication> application;
-  if (asksForReport(argc, argv)) {
-    reportModule = loadReportModule();
-    if (!reportModule->writeReport) {
-      print(stderr, QStringLiteral("varnix-batch: ") + reportModule->failure + u'\n');
-      return kExitFailure;
-    }
-    application.reset(reportModule->makeApplication(&argc, argv));
-  } else {
-    application = std::make_unique<QCoreApplication>(argc, argv);
-  }
+  const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv, reportModule);
+  if (!application) return kExitFailure;
   QCoreApplication::setApplicationName(QStringLiteral("varnix-batch"));
 
   QCommandLineParser parser;
@@ -367,19 +386,12 @@ int main(int argc, char* argv[]) {
     else
       files.push_back({parser.value(output.option), output.csv.toUtf8()});
   }
-  if (parser.isSet(options.report)) {
-    QString failure;
-    const QByteArray raw = rawDataFileBytes(pairs);
-    const QString source = QFileInfo(parser.positionalArguments().front()).fileName();
-    const QString path = parser.value(options.report);
-    if (!reportModule ||
-        !reportModule->writeReport(&raw, session.computedN(),
-                                   parser.value(options.lang) == QLatin1String("cs"), &source,
-                                   &path, &failure)) {
-      print(stderr, failure + u'\n');
-      return kExitFailure;
-    }
-  }
+  if (parser.isSet(options.report))
+    if (auto status =
+            writeReportFile(reportModule, pairs, session.computedN(),
+                            parser.value(options.lang) == QLatin1String("cs"),
+                            parser.positionalArguments().front(), parser.value(options.report)))
+      return *status;
   if (auto failure = writeFiles(files)) return fail(*failure);
   return printToStandardOutput(out) ? 0 : failedStandardOutput();
 }
