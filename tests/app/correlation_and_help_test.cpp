@@ -64,21 +64,10 @@ class Commands : public apptest::WindowTest {
     window->openRawDataFile(writeRaw(pairsFile(pairs)));
     window->VypocetClick();
   }
-  varnix::WindowEnvironment environment() {
+  varnix::WindowEnvironment environment() override {
     varnix::WindowEnvironment env = WindowTest::environment();
     env.spreadsheet = spreadsheet;
     return env;
-  }
-  void start() {
-    window = std::make_unique<varnix::TForm1>(environment());
-    window->createSecondaryWindows();
-    window->show();
-    QApplication::processEvents();
-  }
-  QTabWidget* pages() { return child<QTabWidget>("PageControl1"); }
-  void selectPage(const char* name) {
-    pages()->setCurrentWidget(child<QWidget>(name));
-    QApplication::processEvents();
   }
   // Requests an interruption when the sweep reaches N = `at`.
   void interruptAt(int at) {

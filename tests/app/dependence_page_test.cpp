@@ -30,7 +30,7 @@ using apptest::Sheet;
 // Thirty measured pairs, computed with N = 5.
 class DependencePageTest : public apptest::WindowTest {
  protected:
-  varnix::WindowEnvironment environment() {
+  varnix::WindowEnvironment environment() override {
     varnix::WindowEnvironment env = WindowTest::environment();
     env.spreadsheet = apptest::recordInto(sheet);
     return env;
@@ -38,10 +38,7 @@ class DependencePageTest : public apptest::WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     writeConfig("[--  Component  --]\nRootModul*Form1.SpEdMinIntTestH=5\n");
-    window = std::make_unique<varnix::TForm1>(environment());
-    window->createSecondaryWindows();
-    window->show();
-    QApplication::processEvents();
+    start();
     QByteArray text = "Load Deflection\r\n";
     for (int k = 0; k < 30; ++k) {
       const double x = 10 + (k * 37 % 29) * 0.7;
@@ -51,13 +48,8 @@ class DependencePageTest : public apptest::WindowTest {
     window->openRawDataFile(writeRaw(text));
     page = window->page6();
   }
-  QTabWidget* pages() { return child<QTabWidget>("PageControl1"); }
   QString tabText() {
     return pages()->tabText(pages()->indexOf(child<QWidget>("dependenceSheet")));
-  }
-  void selectPage(const char* name) {
-    pages()->setCurrentWidget(child<QWidget>(name));
-    QApplication::processEvents();
   }
   QWidget* panel() { return child<QWidget>("dependencePanel"); }
 

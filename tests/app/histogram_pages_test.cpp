@@ -58,11 +58,6 @@ class HistogramPages : public apptest::WindowTest {
     QDir::setCurrent(startFolder);
     WindowTest::TearDown();
   }
-  QTabWidget* pages() { return child<QTabWidget>("PageControl1"); }
-  void selectPage(const char* name) {
-    pages()->setCurrentWidget(child<QWidget>(name));
-    QApplication::processEvents();
-  }
   QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -265,13 +265,7 @@ class LayoutCheck {
 
 class Layout : public WindowTest {
  protected:
-  QTabWidget* pages() { return child<QTabWidget>("PageControl1"); }
   QWidget* widget(const char* name) { return child<QWidget>(name); }
-
-  void selectPage(const char* page) {
-    pages()->setCurrentWidget(widget(page));
-    QApplication::processEvents();
-  }
 
   void shoot(const QString& name) {
     const QString folder = qEnvironmentVariable("VARNIX_SCREENSHOT_DIR");

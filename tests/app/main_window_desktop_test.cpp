@@ -97,7 +97,6 @@ class StandInOpener {
 
 class Desktop : public apptest::WindowTest {
  protected:
-  QTabWidget* pages() { return child<QTabWidget>("PageControl1"); }
   QString statusText() { return child<QLabel>("StatusPanel1")->text(); }
   QString workbookFolder() { return dir.filePath("Documents/Probability/Workbooks"); }
   QStringList workbooks() {
@@ -258,7 +257,7 @@ TEST(CommandLine, FileAndVersion) {
 
 class StartFile : public Desktop {
  protected:
-  varnix::WindowEnvironment environment() {
+  varnix::WindowEnvironment environment() override {
     varnix::WindowEnvironment env = WindowTest::environment();
     env.startFile = startFile;
     return env;
@@ -430,7 +429,7 @@ TEST_F(Desktop, RecentFilesMenuInBothLanguages) {
 
 class SettingsElsewhere : public Desktop {
  protected:
-  varnix::WindowEnvironment environment() {
+  varnix::WindowEnvironment environment() override {
     varnix::WindowEnvironment env = WindowTest::environment();
     env.configPath = dir.filePath("config/Varnix.INI");
     return env;

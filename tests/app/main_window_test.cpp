@@ -37,12 +37,7 @@ class MainWindow : public WindowTest {
   QAction* act(const char* name) { return child<QAction>(name); }
   QAbstractButton* button(const char* name) { return child<QAbstractButton>(name); }
   QWidget* widget(const char* name) { return child<QWidget>(name); }
-  QTabWidget* pages() { return child<QTabWidget>("PageControl1"); }
   QString tabText(const char* page) { return pages()->tabText(pages()->indexOf(widget(page))); }
-  void selectPage(const char* page) {
-    pages()->setCurrentWidget(widget(page));
-    QApplication::processEvents();
-  }
   bool resultCommandsEnabled() {
     for (const char* b : {"KoreKoef", "GrafKorKoef", "GrafNumInd", "KontTisk", "SaveH"})
       if (!button(b)->isEnabled()) return false;

@@ -33,7 +33,7 @@ using apptest::Sheet;
 
 class NChoicePageTest : public apptest::WindowTest {
  protected:
-  varnix::WindowEnvironment environment() {
+  varnix::WindowEnvironment environment() override {
     varnix::WindowEnvironment env = WindowTest::environment();
     env.spreadsheet = apptest::recordInto(sheet);
     return env;
@@ -41,18 +41,10 @@ class NChoicePageTest : public apptest::WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     writeConfig("[--  Component  --]\nRootModul*Form1.SpEdMinIntTestH=12\n");
-    window = std::make_unique<varnix::TForm1>(environment());
-    window->createSecondaryWindows();
-    window->show();
-    QApplication::processEvents();
+    start();
     page = window->page7();
   }
-  QTabWidget* pages() { return child<QTabWidget>("PageControl1"); }
   QString tabText() { return pages()->tabText(pages()->indexOf(child<QWidget>("choiceSheet"))); }
-  void selectPage(const char* name) {
-    pages()->setCurrentWidget(child<QWidget>(name));
-    QApplication::processEvents();
-  }
   QString nText() { return child<QWidget>("SpEdMinIntTestH")->findChild<QLineEdit*>()->text(); }
 
   NChoicePage* page = nullptr;

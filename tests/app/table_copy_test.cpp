@@ -142,11 +142,6 @@ class TableCopyInWindow : public apptest::WindowTest {
     window->openRawDataFile(writeRaw("X Y\r\n0 0\r\n8 4\r\n2 3\r\n"));
     window->VypocetClick();
   }
-  void selectPage(const char* name) {
-    auto* pages = child<QTabWidget>("PageControl1");
-    pages->setCurrentWidget(child<QWidget>(name));
-    QApplication::processEvents();
-  }
   // Presses `key` with Ctrl in the table, as the user does with the table in
   // focus, and returns what the clipboard then holds.
   std::string pressInTable(QAbstractItemView* view, Qt::Key key = Qt::Key_C) {

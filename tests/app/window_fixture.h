@@ -8,6 +8,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QTabWidget>
 
 #include <memory>
 #include <random>
@@ -83,7 +84,8 @@ class WindowTest : public ::testing::Test {
     varnix::formatSettings() = varnix::DateTimeSettings{};
   }
 
-  varnix::WindowEnvironment environment() {
+  // What start() gives the window; a fixture changes it by overriding.
+  virtual varnix::WindowEnvironment environment() {
     varnix::WindowEnvironment env;
     env.programFile = QStringLiteral(VARNIX_PROGRAM_FILE);
     env.configPath = dir.filePath("Varnix.INI");
@@ -126,6 +128,13 @@ class WindowTest : public ::testing::Test {
     file.open(QIODevice::WriteOnly);
     file.write(content);
     return path;
+  }
+
+  QTabWidget* pages() { return child<QTabWidget>("PageControl1"); }
+  // Brings the page `name` to front as the user's choice does.
+  void selectPage(const char* name) {
+    pages()->setCurrentWidget(child<QWidget>(name));
+    QApplication::processEvents();
   }
 
   template <typename T>
