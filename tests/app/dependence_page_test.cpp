@@ -28,13 +28,8 @@ using namespace varnix;
 using apptest::Sheet;
 
 // Thirty measured pairs, computed with N = 5.
-class DependencePageTest : public apptest::WindowTest {
+class DependencePageTest : public apptest::PrintingWindowTest {
  protected:
-  varnix::WindowEnvironment environment() override {
-    varnix::WindowEnvironment env = WindowTest::environment();
-    env.spreadsheet = apptest::recordInto(sheet);
-    return env;
-  }
   void SetUp() override {
     WindowTest::SetUp();
     writeConfig("[--  Component  --]\nRootModul*Form1.SpEdMinIntTestH=5\n");
@@ -54,7 +49,6 @@ class DependencePageTest : public apptest::WindowTest {
   QWidget* panel() { return child<QWidget>("dependencePanel"); }
 
   DependencePage* page = nullptr;
-  Sheet sheet;
 };
 
 TEST_F(DependencePageTest, ComputeFillsTheThreeTablesInBothLanguages) {

@@ -31,13 +31,8 @@ using namespace varnix;
 
 using apptest::Sheet;
 
-class NChoicePageTest : public apptest::WindowTest {
+class NChoicePageTest : public apptest::PrintingWindowTest {
  protected:
-  varnix::WindowEnvironment environment() override {
-    varnix::WindowEnvironment env = WindowTest::environment();
-    env.spreadsheet = apptest::recordInto(sheet);
-    return env;
-  }
   void SetUp() override {
     WindowTest::SetUp();
     writeConfig("[--  Component  --]\nRootModul*Form1.SpEdMinIntTestH=12\n");
@@ -48,7 +43,6 @@ class NChoicePageTest : public apptest::WindowTest {
   QString nText() { return child<QWidget>("SpEdMinIntTestH")->findChild<QLineEdit*>()->text(); }
 
   NChoicePage* page = nullptr;
-  Sheet sheet;
 };
 
 TEST_F(NChoicePageTest, ShownWithTheDataSetInBothLanguages) {

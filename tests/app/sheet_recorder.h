@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "output/spreadsheet.h"
+#include "window_fixture.h"
 
 namespace apptest {
 
@@ -38,5 +39,17 @@ inline std::function<std::unique_ptr<varnix::SpreadsheetApplication>()> recordIn
     return std::make_unique<SheetRecorder>(sheet);
   };
 }
+
+// A window whose printouts land in `sheet`.
+class PrintingWindowTest : public WindowTest {
+ protected:
+  varnix::WindowEnvironment environment() override {
+    varnix::WindowEnvironment env = WindowTest::environment();
+    env.spreadsheet = recordInto(sheet);
+    return env;
+  }
+
+  Sheet sheet;
+};
 
 }  // namespace apptest
