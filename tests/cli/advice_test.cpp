@@ -109,11 +109,8 @@ TEST(BatchAdvice, ToAFileTheSummaryNamesTheSuggestedN) {
   EXPECT_EQ(QString::fromUtf8(fileBytes(csv)), batch({"--advice", "-", kStrong}).out);
   EXPECT_FALSE(batch({kStrong}).out.contains("suggested_N")) << "only with --advice";
 
-  QFile constant(dir.filePath("constant.txt"));
-  ASSERT_TRUE(constant.open(QIODevice::WriteOnly));
-  constant.write("A B\n1 5\n2 5\n3 5\n4 5\n");
-  constant.close();
-  const BatchRun degenerate = batch({"--advice", dir.filePath("c.csv"), constant.fileName()});
+  const QString constant = put(dir, "constant.txt", "A B\n1 5\n2 5\n3 5\n4 5\n");
+  const BatchRun degenerate = batch({"--advice", dir.filePath("c.csv"), constant});
   EXPECT_EQ(degenerate.exitCode, 0);
   EXPECT_TRUE(degenerate.out.contains("\nsuggested_N_cv: nan\nsuggested_N_knuth: "))
       << degenerate.out.toStdString();

@@ -12,13 +12,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "cli/batch_run.h"
 #include "correlation/bin_rules.h"
 #include "correlation/correlation.h"
 #include "correlation/dependence.h"
 #include "correlation/sweep.h"
 #include "data/histogram.h"
 #include "data/raw_data_reader.h"
-#include "cli/batch_run.h"
 #include "support/environment_locale.h"
 
 namespace {
@@ -27,7 +27,6 @@ using namespace clitest;
 
 const QString kSmall = QStringLiteral(VARNIX_GOLDEN_DIR "/small.txt");
 const QString kExample = QStringLiteral(VARNIX_EXAMPLES_DIR "/weakly_dependent.txt");
-
 
 std::unique_ptr<varnix::DataModel> loaded(const QString& path, int N) {
   auto model = std::make_unique<varnix::DataModel>();
@@ -89,11 +88,8 @@ TEST(Batch, CorrelationOverflowAndDegenerateSamples) {
   EXPECT_TRUE(overflow.out.contains("\nindependent,overflow,overflow,"))
       << overflow.out.toStdString();
   QTemporaryDir dir;
-  QFile constant(dir.filePath("constant.txt"));
-  ASSERT_TRUE(constant.open(QIODevice::WriteOnly));
-  constant.write("A B\n1 5\n2 5\n3 5\n");
-  constant.close();
-  const BatchRun degenerate = batch({constant.fileName(), "--correlation"});
+  const QString constant = put(dir, "constant.txt", "A B\n1 5\n2 5\n3 5\n");
+  const BatchRun degenerate = batch({constant, "--correlation"});
   EXPECT_EQ(degenerate.exitCode, 0);
   EXPECT_TRUE(degenerate.out.contains("\nraw,nan,nan,\n")) << degenerate.out.toStdString();
 }
@@ -186,11 +182,8 @@ TEST(Batch, DependenceCsv) {
   // -n is obeyed as everywhere; a constant quantity leaves the measures "nan".
   EXPECT_TRUE(batch({strong, "-n", "999", "--dependence", "-"}).out.contains("\nN,150\n"));
   QTemporaryDir dir;
-  QFile constant(dir.filePath("constant.txt"));
-  ASSERT_TRUE(constant.open(QIODevice::WriteOnly));
-  constant.write("A B\n1 5\n2 5\n3 5\n4 5\n");
-  constant.close();
-  const BatchRun degenerate = batch({constant.fileName(), "-n", "6", "--dependence", "-"});
+  const QString constant = put(dir, "constant.txt", "A B\n1 5\n2 5\n3 5\n4 5\n");
+  const BatchRun degenerate = batch({constant, "-n", "6", "--dependence", "-"});
   EXPECT_EQ(degenerate.exitCode, 0);
   EXPECT_TRUE(degenerate.out.contains("\nn,4\npearson_r,nan\n")) << degenerate.out.toStdString();
   EXPECT_TRUE(degenerate.out.contains("\nN,6\nchi2,nan\n"));
@@ -208,11 +201,8 @@ TEST(Batch, DependenceCsv) {
 // Kendall 0.13611111111111107).
 TEST(Batch, DependenceCsvExactRankPValues) {
   QTemporaryDir dir;
-  QFile six(dir.filePath("six.txt"));
-  ASSERT_TRUE(six.open(QIODevice::WriteOnly));
-  six.write("A B\n1 1\n2 3\n3 2\n4 5\n5 6\n6 4\n");
-  six.close();
-  const BatchRun run = batch({six.fileName(), "-n", "4", "--dependence", "-"});
+  const QString six = put(dir, "six.txt", "A B\n1 1\n2 3\n3 2\n4 5\n5 6\n6 4\n");
+  const BatchRun run = batch({six, "-n", "4", "--dependence", "-"});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_TRUE(
       run.out.contains("\nspearman_p_exact,0.10277777777777777\n"

@@ -12,14 +12,6 @@ namespace {
 
 using namespace clitest;
 
-QString put(const QTemporaryDir& dir, const char* name, const QByteArray& bytes) {
-  const QString path = dir.filePath(name);
-  QFile file(path);
-  file.open(QIODevice::WriteOnly);
-  file.write(bytes);
-  return path;
-}
-
 // A logger's export: semicolons, decimal commas, a header with units, a
 // further column, a gap, a text and a date.
 const QByteArray kLoggerCsv =
@@ -45,19 +37,20 @@ TEST(BatchTables, AnImportGivesWhatTheEquivalentRawDataFileGives) {
   ASSERT_EQ(direct.exitCode, 0);
   EXPECT_EQ(fileBytes(dir.filePath("a.dis")), fileBytes(dir.filePath("b.dis")));
   EXPECT_EQ(fileBytes(dir.filePath("a1.dis")), fileBytes(dir.filePath("b1.dis")));
-  EXPECT_TRUE(imported.out.startsWith("quantity1: Load_kN\nquantity2: Deflection\npairs: 3\n"
-                                      "source_rows: 6\nskipped_rows: 3\n"))
+  EXPECT_TRUE(
+      imported.out.startsWith("quantity1: Load_kN\nquantity2: Deflection\npairs: 3\n"
+                              "source_rows: 6\nskipped_rows: 3\n"))
       << imported.out.toStdString();
   EXPECT_EQ(imported.err,
             "skipped_rows: 3\nrow 4: empty cell\nrow 5: not a number\nrow 6: a date or time\n");
   // The saved raw data file reads back to the same pairs; columns by number too.
-  const BatchRun saved = batch({dir.filePath("saved.txt"), "-n", "4", "--dis2d",
-                                dir.filePath("c.dis")});
+  const BatchRun saved =
+      batch({dir.filePath("saved.txt"), "-n", "4", "--dis2d", dir.filePath("c.dis")});
   ASSERT_EQ(saved.exitCode, 0);
   EXPECT_EQ(fileBytes(dir.filePath("c.dis")), fileBytes(dir.filePath("b.dis")));
-  const BatchRun byNumber = batch({"--columns", "1,2", "--delimiter", "semicolon", "--decimal",
-                                   "comma", "--header", "yes", csv, "-n", "4", "--dis2d",
-                                   dir.filePath("d.dis")});
+  const BatchRun byNumber =
+      batch({"--columns", "1,2", "--delimiter", "semicolon", "--decimal", "comma", "--header",
+             "yes", csv, "-n", "4", "--dis2d", dir.filePath("d.dis")});
   ASSERT_EQ(byNumber.exitCode, 0) << byNumber.err.toStdString();
   EXPECT_EQ(fileBytes(dir.filePath("d.dis")), fileBytes(dir.filePath("b.dis")));
 }
@@ -83,9 +76,9 @@ TEST(BatchTables, FilesOfRealProgramsGiveTheBytesOfTheirRawDataFiles) {
   QTemporaryDir dir;
   for (const auto& c : cases) {
     for (const char* N : {"4", "10"}) {
-      const BatchRun imported = batch({"--columns", c.columns, fixtures + "/" + c.file, "-n", N,
-                                       "--dis2d", dir.filePath("table.dis"), "--dis1",
-                                       dir.filePath("table1.dis")});
+      const BatchRun imported =
+          batch({"--columns", c.columns, fixtures + "/" + c.file, "-n", N, "--dis2d",
+                 dir.filePath("table.dis"), "--dis1", dir.filePath("table1.dis")});
       ASSERT_EQ(imported.exitCode, 0) << c.file << ": " << imported.err.toStdString();
       const BatchRun raw = batch({fixtures + "/" + c.raw, "-n", N, "--dis2d",
                                   dir.filePath("raw.dis"), "--dis1", dir.filePath("raw1.dis")});
