@@ -160,12 +160,7 @@ void TForm1::GrafKorKoefClick() {
   coefficientSweep_ = session_.coefficientSweep([&](const CoefficientSweepRow& row) {
     Gauge1->setValue(row.N);
     showSweepN(row.N);
-    page4_->addRow(row.N, row.nText, row.pearsonText, row.spearmanText, row.pearsonPlotted,
-                   row.spearmanPlotted, rawPearson, rawSpearman);
-    if (row.N == kSweepFirstN) {
-      page4_->Test(rawPearson);
-      page4_->Test(rawSpearman);
-    }
+    page4_->addSweepRow(row, rawPearson, rawSpearman);
     return !interruptionConfirmed();
   });
   showSweepPoints();
@@ -190,8 +185,7 @@ void TForm1::GrafNumIndClick() {
       session_.indexSweep(page1D_->tableModel(1)->onlyNonZero(), [&](const IndexSweepRow& row) {
         Gauge1->setValue(row.N);
         showSweepN(row.N);
-        page5_->addRow(row.N, row.nText, row.k1Text, row.dependentIndexText, row.dependentIndex,
-                       row.k2Text, row.independentIndexText, row.independentIndex);
+        page5_->addSweepRow(row);
         return !interruptionConfirmed();
       });
   showSweepPoints();

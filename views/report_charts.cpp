@@ -137,14 +137,8 @@ ReportChart coefficientSweepChart(Session& session, const ReportChoices& choices
   page->setRawCoefficients(raw.row[1].pearsonText(), raw.row[1].spearmanText());
   const double rawPearson = plottedValue(page->rawTable()->cell(1, 1));
   const double rawSpearman = plottedValue(page->rawTable()->cell(2, 1));
-  for (const CoefficientSweepRow& row : *choices.coefficientSweep) {
-    page->addRow(row.N, row.nText, row.pearsonText, row.spearmanText, row.pearsonPlotted,
-                 row.spearmanPlotted, rawPearson, rawSpearman);
-    if (row.N == kSweepFirstN) {
-      page->Test(rawPearson);
-      page->Test(rawSpearman);
-    }
-  }
+  for (const CoefficientSweepRow& row : *choices.coefficientSweep)
+    page->addSweepRow(row, rawPearson, rawSpearman);
   page->setInterruptVisible(false);
   layOutUnseen(page.get(), QSize(kChartWidth + 420, kChartHeight + 80));
   page->showPending();
@@ -156,9 +150,7 @@ ReportChart indexSweepChart(Session& session, const ReportChoices& choices,
   auto page = std::make_shared<IndexGraphPage>(session.model());
   page->start(titleLines, TextCis(msg::kIndexAxisTitle), TextCis(msg::kIndexIntervalAxisTitle),
               TextCis(msg::kDependentSeries), TextCis(msg::kIndependentSeries));
-  for (const IndexSweepRow& row : *choices.indexSweep)
-    page->addRow(row.N, row.nText, row.k1Text, row.dependentIndexText, row.dependentIndex,
-                 row.k2Text, row.independentIndexText, row.independentIndex);
+  for (const IndexSweepRow& row : *choices.indexSweep) page->addSweepRow(row);
   page->setInterruptVisible(false);
   layOutUnseen(page.get(), QSize(kChartWidth + 420, kChartHeight + 80));
   page->showPending();

@@ -343,4 +343,19 @@ void IndexGraphPage::addRow(int N, const QString& nText, const QString& k1Text,
   independent_->setCell(2, row, independentText);
 }
 
+void CoefficientGraphPage::addSweepRow(const CoefficientSweepRow& row, double rawPearson,
+                                       double rawSpearman) {
+  addRow(row.N, row.nText, row.pearsonText, row.spearmanText, row.pearsonPlotted,
+         row.spearmanPlotted, rawPearson, rawSpearman);
+  if (row.N == kSweepFirstN) {
+    Test(rawPearson);
+    Test(rawSpearman);
+  }
+}
+
+void IndexGraphPage::addSweepRow(const IndexSweepRow& row) {
+  addRow(row.N, row.nText, row.k1Text, row.dependentIndexText, row.dependentIndex, row.k2Text,
+         row.independentIndexText, row.independentIndex);
+}
+
 }  // namespace varnix

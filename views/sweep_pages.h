@@ -19,6 +19,9 @@ class QLayout;
 
 namespace varnix {
 
+struct CoefficientSweepRow;
+struct IndexSweepRow;
+
 struct DataModel;
 class ChartToolbar;
 class GridView;
@@ -85,6 +88,9 @@ class CoefficientGraphPage : public SweepGraphPage {
               double pearson, double spearman, double rawPearson, double rawSpearman);
   // Widens the value axis to `value` (the axis fitting of the graph).
   void Test(double value);
+  // One row of the sweep as the session gives it; at the first N the axis is
+  // widened to the raw coefficients too.
+  void addSweepRow(const CoefficientSweepRow& row, double rawPearson, double rawSpearman);
 
   TextGridModel* rawTable() const { return raw_; }
   TextGridModel* graphTable() const { return table_; }
@@ -108,6 +114,8 @@ class IndexGraphPage : public SweepGraphPage {
   void addRow(int N, const QString& nText, const QString& k1Text, const QString& dependentText,
               double dependentIndex, const QString& k2Text, const QString& independentText,
               double independentIndex);
+  // One row of the sweep as the session gives it.
+  void addSweepRow(const IndexSweepRow& row);
 
   TextGridModel* dependentTable() const { return dependent_; }
   TextGridModel* independentTable() const { return independent_; }
