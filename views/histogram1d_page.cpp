@@ -23,13 +23,13 @@
 #include "texts/message_catalogue.h"
 #include "views/chart_toolbar.h"
 #include "views/grid_view.h"
+#include "views/interface_font.h"
 #include "views/round_ticks.h"
 #include "views/short_label.h"
 
 namespace varnix {
 namespace {
 
-const QColor kNavy(0, 0, 128);
 // The widest the choosers get with long names.
 constexpr int kWidestChooser = 200;
 constexpr int kWidestLabelMode = 150;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QtCore/QStringList>
+#include <QtGui/QColor>
 #include <QtGui/QFont>
 
 namespace varnix {
@@ -24,5 +25,8 @@ void setInterfaceFamily(const QString& family);
 
 // The faces that stand in for Tahoma, in the order they are tried.
 QStringList tahomaSubstitutes();
+
+// The navy blue of the charts' titles.
+inline const QColor kNavy(0, 0, 128);
 
 }  // namespace varnix

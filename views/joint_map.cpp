@@ -12,11 +12,11 @@
 #include <cmath>
 
 #include "texts/message_catalogue.h"
+#include "views/interface_font.h"
 
 namespace varnix {
 namespace {
 
-const QColor kNavy(0, 0, 128);
 const QColor kBars(96, 112, 138);
 const QColor kFrame(90, 90, 90);
 const QColor kWarning(160, 32, 32);

@@ -11,12 +11,12 @@
 #include <cmath>
 
 #include "correlation/sweep.h"
+#include "views/interface_font.h"
 #include "views/round_ticks.h"
 
 namespace varnix {
 namespace {
 
-const QColor kNavy(0, 0, 128);
 const QColor kCvColour(0, 0, 200);
 const QColor kKnuthColour(200, 0, 0);
 const QColor kNmiColour(0, 130, 0);

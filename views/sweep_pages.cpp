@@ -18,13 +18,13 @@
 #include "views/cell_painter.h"
 #include "views/chart_toolbar.h"
 #include "views/grid_view.h"
+#include "views/interface_font.h"
 #include "views/round_ticks.h"
 
 namespace varnix {
 namespace {
 
 constexpr int kSweepRows = kSweepLastN - kSweepFirstN + 2;  // heading and 147 rows
-const QColor kNavy(0, 0, 128);
 
 QChart* newChart() {
   auto* chart = new QChart();
