@@ -282,7 +282,7 @@ void TForm1::DoplnShodne(int form) {
   Prerus1->setText(Prerus->text());
   if (auto* label5 = page1D_->findChild<ShortLabel*>(QStringLiteral("Label5")))
     if (auto* label6 = page1D_->findChild<ShortLabel*>(QStringLiteral("Label6")))
-      label6->setWholeText(label5->wholeText());
+      label6->setWholeText(label5->wholeText(), label5->names());
   minMaxModel_->refresh();
   rawModel_->refresh();
   numerva::Centr(Label2, StringGrid9->x(), StringGrid9->width());

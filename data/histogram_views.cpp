@@ -108,6 +108,7 @@ TowerChartTitles towerChartTitles(const DataModel& model, const QString& dateTex
   t.title = QStringLiteral("Histogram :     ") + model.Nadpis[1] + QStringLiteral("p - ") +
             model.Nadpis[2] + QStringLiteral("p") + QStringLiteral("      ( ") + dateText +
             QStringLiteral(" , ") + timeText + QStringLiteral(" )");
+  t.names = QStringList{model.Nadpis[1].trimmed(), model.Nadpis[2].trimmed()};
   return t;
 }
 

@@ -74,6 +74,7 @@ struct TowerChartTitles {
   QString leftAxisTitle;    // probability
   QString bottomAxisTitle;  // quantity 1
   QString depthAxisTitle;   // quantity 2
+  QStringList names;        // the two quantities' names as the texts hold them
 };
 TowerChartTitles towerChartTitles(const DataModel& model, const QString& dateText,
                                   const QString& timeText);

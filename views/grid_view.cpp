@@ -17,7 +17,8 @@
 namespace varnix {
 namespace {
 
-// A heading row that shortens a heading too long for its column with "…".
+// A heading row that shortens a heading too long for its column with "…" in
+// its middle, so that the word after a name ("real", "p") stays.
 class ShorteningHeader : public QHeaderView {
  public:
   explicit ShorteningHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
@@ -28,7 +29,7 @@ class ShorteningHeader : public QHeaderView {
     // The style sheet's padding of 2 px a side and the section's border.
     const int room = sectionSize(logicalIndex) - 5;
     if (option->fontMetrics.horizontalAdvance(option->text) > room)
-      option->text = option->fontMetrics.elidedText(option->text.trimmed(), Qt::ElideRight, room);
+      option->text = option->fontMetrics.elidedText(option->text.trimmed(), Qt::ElideMiddle, room);
   }
 };
 

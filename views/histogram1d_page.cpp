@@ -152,9 +152,11 @@ void Histogram1DPage::setSelectedItem(int item) {
 
 void Histogram1DPage::showComputed(bool drawChart) {
   NaplnStringH1D(1);
-  label5_->setWholeText(TextCis(msg::kSimpleHistogramPrefix) + model_.Nadpis[1] + u'p');
+  label5_->setWholeText(TextCis(msg::kSimpleHistogramPrefix) + model_.Nadpis[1] + u'p',
+                        {model_.Nadpis[1].trimmed()});
   NaplnStringH1D(2);
-  label6_->setWholeText(TextCis(msg::kSimpleHistogramPrefix) + model_.Nadpis[2] + u'p');
+  label6_->setWholeText(TextCis(msg::kSimpleHistogramPrefix) + model_.Nadpis[2] + u'p',
+                        {model_.Nadpis[2].trimmed()});
   setSelectedItem(0);
   if (drawChart) VykresH1D(1);
   labelMode_->setItemText(1, QStringLiteral("Value  ") + model_.Nadpis[1] + QStringLiteral(" p"));

@@ -1,6 +1,7 @@
 #include "views/short_label.h"
 
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 
 #include <QtCore/QEvent>
 
@@ -11,8 +12,29 @@ namespace varnix {
 
 ShortLabel::ShortLabel(QWidget* parent, int leastWidth) : QLabel(parent), leastWidth_(leastWidth) {}
 
-void ShortLabel::setWholeText(const QString& text) {
+QString fittedText(const QFontMetrics& metrics, const QString& text, const QStringList& names,
+                   int width) {
+  if (metrics.horizontalAdvance(text) <= width) return text;
+  qsizetype longest = 0;
+  for (const QString& name : names)
+    if (text.contains(name)) longest = std::max(longest, name.size());
+  // Names of a few characters are shortened no further.
+  constexpr qsizetype kShortest = 6;
+  for (qsizetype keep = longest - 1; keep >= kShortest; --keep) {
+    QString shortened = text;
+    for (const QString& name : names) {
+      if (name.size() <= keep || !shortened.contains(name)) continue;
+      const qsizetype head = (keep + 1) / 2;
+      shortened.replace(name, name.left(head) + u'…' + name.right(keep - head));
+    }
+    if (metrics.horizontalAdvance(shortened) <= width) return shortened;
+  }
+  return metrics.elidedText(text, Qt::ElideMiddle, width);
+}
+
+void ShortLabel::setWholeText(const QString& text, const QStringList& names) {
   whole_ = text;
+  names_ = names;
   fit();
   updateGeometry();
 }
@@ -34,7 +56,7 @@ void ShortLabel::resizeEvent(QResizeEvent* event) {
 }
 
 void ShortLabel::fit() {
-  const QString shown = fontMetrics().elidedText(whole_, Qt::ElideMiddle, contentsRect().width());
+  const QString shown = fittedText(fontMetrics(), whole_, names_, contentsRect().width());
   if (shown != text()) setText(shown);
   setToolTip(shown == whole_ ? QString() : whole_);
 }
@@ -46,6 +68,8 @@ void limitChooserWidth(QComboBox* chooser, int widest) {
     constexpr int kFrame = 28;
     const bool cut = chooser->fontMetrics().horizontalAdvance(text) + kFrame > chooser->width();
     chooser->setToolTip(cut ? text : QString());
+    // An edit shows a cut text from its start, where the item says what it is.
+    if (chooser->lineEdit()) chooser->lineEdit()->setCursorPosition(0);
   };
   QObject::connect(chooser, &QComboBox::currentTextChanged, chooser, showCut);
   // The width is known only once laid out; the items may change without

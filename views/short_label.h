@@ -14,9 +14,12 @@ class ShortLabel : public QLabel {
  public:
   explicit ShortLabel(QWidget* parent = nullptr, int leastWidth = 120);
 
-  // The text to show; QLabel::text() is what fits.
-  void setWholeText(const QString& text);
+  // The text to show; QLabel::text() is what fits. Where the text holds
+  // `names` (quantities' names), those are shortened first, each in its
+  // middle, so that the words around them stay whole.
+  void setWholeText(const QString& text, const QStringList& names = {});
   const QString& wholeText() const { return whole_; }
+  const QStringList& names() const { return names_; }
   bool isShortened() const { return text() != whole_; }
 
   QSize sizeHint() const override;
@@ -29,8 +32,15 @@ class ShortLabel : public QLabel {
   void fit();
 
   QString whole_;
+  QStringList names_;
   int leastWidth_;
 };
+
+// `text` within `width` pixels: as it is when it fits, else with the `names`
+// it holds shortened in their middles (all to the same length, no shorter
+// than needed), else shortened in its own middle.
+QString fittedText(const QFontMetrics& metrics, const QString& text, const QStringList& names,
+                   int width);
 
 // A chooser whose items hold a quantity's name grows with its items up to
 // `widest` pixels; an item cut there shows whole in the tooltip and the list.

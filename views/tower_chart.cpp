@@ -56,7 +56,7 @@ void TowerChart::setData(const TwoDView& view, const TowerChartTitles& titles, O
   titles_ = titles;
   options_ = options;
   sceneBuilt_ = false;
-  title_->setWholeText(titles.title);
+  title_->setWholeText(titles.title, titles.names);
   pending_ = true;
   if (isVisible()) draw();
 }

@@ -10,6 +10,7 @@
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -488,6 +489,57 @@ TEST_F(Layout, Page1TablesFollowTheWindow) {
     window.reset();
     QFile::remove(dir.filePath("Varnix.INI"));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A text too long for its room loses letters from the middles of the names it
+// holds first, each name alike, so that the words between them (" p - ", the
+// date) stay; without names, or when they cannot be short enough, the text
+// itself is shortened in its middle.
+TEST(ShortTexts, NamesAreShortenedBeforeTheWordsAroundThem) {
+  const QFontMetrics metrics(interfaceFont());
+  const QString first = QString(40, u'a') + u'z', second = QString(40, u'b') + u'y';
+  const QString title = "Histogram :  " + first + " p - " + second + " p   ( 1.1.2026 , 10:00 )";
+  EXPECT_EQ(fittedText(metrics, title, {first, second}, 10000), title);
+
+  const int room = metrics.horizontalAdvance(title) / 2;
+  const QString fitted = fittedText(metrics, title, {first, second}, room);
+  EXPECT_LE(metrics.horizontalAdvance(fitted), room);
+  EXPECT_EQ(fitted.count(u'…'), 2) << fitted.toStdString();
+  EXPECT_TRUE(fitted.startsWith("Histogram :  aaa"));
+  EXPECT_TRUE(fitted.contains("z p - bbb")) << fitted.toStdString();
+  EXPECT_TRUE(fitted.endsWith("y p   ( 1.1.2026 , 10:00 )"));
+
+  const int narrow = metrics.horizontalAdvance("Histogram :  ");
+  for (const QStringList& names : {QStringList{first, second}, QStringList{}}) {
+    const QString cut = fittedText(metrics, title, names, narrow);
+    EXPECT_LE(metrics.horizontalAdvance(cut), narrow);
+    EXPECT_EQ(cut.count(u'…'), 1) << cut.toStdString();
+  }
+}
+
+// A chooser cut at its greatest width shows the start of its item, which
+// says what the item is, and the whole item in its tooltip.
+TEST(ShortTexts, ACutChooserShowsTheStartOfItsItem) {
+  QWidget row;
+  auto* layout = new QHBoxLayout(&row);
+  auto& chooser = *new QComboBox(&row);
+  layout->addWidget(&chooser);
+  layout->addStretch(1);
+  row.resize(400, 40);
+  chooser.setEditable(true);
+  chooser.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  limitChooserWidth(&chooser, 120);
+  const QString item = "Histogram :  " + QString(60, u'x') + " p";
+  chooser.addItem(item);
+  row.show();
+  QApplication::processEvents();
+  EXPECT_EQ(chooser.width(), 120);
+  EXPECT_EQ(chooser.lineEdit()->cursorPosition(), 0);
+  EXPECT_EQ(chooser.toolTip(), item);
 }
 
 }  // namespace
